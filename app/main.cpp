@@ -1,0 +1,13 @@
+#include "main_window.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    tipor3::prepareApplication();
+    tipor3::MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#include "startup.h"
+
+#include "application_info.h"
+#include "display_font.h"
+#include "fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace tipor3 {
+
+void prepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("tipor3"));
+    QApplication::setOrganizationName(QStringLiteral("Tipor3"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(ApplicationInfo::major).arg(ApplicationInfo::minor).arg(ApplicationInfo::revision));
+    QApplication::setDesktopFileName(QStringLiteral("org.tipor3.Tipor3"));
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/tipor3-16.xpm"));
+    icon.addFile(QStringLiteral(":/icons/tipor3-32.xpm"));
+    QApplication::setWindowIcon(icon);
+
+    DisplayFont::load();
+    fonts::installSubstitutes();
+}
+
+} // namespace tipor3

@@ -1,0 +1,276 @@
+#include "main_window.h"
+
+#include "application_info.h"
+#include "button_style.h"
+#include "fonts.h"
+#include "glyphs.h"
+#include "text_line_label.h"
+#include "units.h"
+#include "x11_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace tipor3 {
+namespace {
+
+constexpr QSize kClientSize = twipsSize(9615, 7530);
+
+constexpr int kKeySize = 615;
+constexpr int kSlotPitch = 720;
+
+struct RowLayout {
+    int top;
+    int firstLeft;
+};
+
+constexpr std::array<RowLayout, 4> kRows{{
+    {840, 480},
+    {1560, 960},
+    {2280, 1320},
+    {3000, 600},
+}};
+
+const QColor kLetterKeyColour(192, 255, 192);
+const QColor kBottomKeyColour(255, 224, 192);
+const QColor kCommandColour(255, 255, 128);
+const QColor kTextColour(192, 192, 255);
+const QColor kBannerColour(255, 192, 128);
+
+constexpr double kLargePoints = 20.25;
+constexpr double kBannerPoints = 14.25;
+
+QRect keyGeometry(const KeyDef &key)
+{
+    const RowLayout &row = kRows.at(static_cast<std::size_t>(key.row - 1));
+    const int left = row.firstLeft + kSlotPitch * (key.column - 1);
+    const int width = kSlotPitch * key.span - (kSlotPitch - kKeySize);
+    return twipsRect(left, row.top, width, kKeySize);
+}
+
+int controlNumber(std::string_view name)
+{
+    constexpr std::string_view prefix = "Command";
+    int number = 0;
+    name.remove_prefix(prefix.size());
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
+}
+
+QString bannerText()
+{
+    return QString::fromUtf8("Esli vy vmesto russkix bukv vidite \u00DA, vibirite Help - What a..? Udachi! ")
+        + QStringLiteral("%1 %2.%3 - on-screen Russian keyboard")
+              .arg(QString::fromUtf8(ApplicationInfo::title.data(), ApplicationInfo::title.size()))
+              .arg(ApplicationInfo::major)
+              .arg(ApplicationInfo::minor);
+}
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(QApplication::windowIcon());
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("Form1Client"));
+    m_client->setFixedSize(kClientSize);
+    fillBackground(m_client, palette().color(QPalette::Button));
+    setCentralWidget(m_client);
+
+    // Children are created from the bottom of the drawing order to the top.
+    m_keys = new QButtonGroup(this);
+    connect(m_keys, &QButtonGroup::buttonClicked, this, &MainWindow::press);
+    buildBanner();
+    buildKeys(KeyGroup::Letter);
+    buildTextFrames();
+    buildKeys(KeyGroup::Bottom);
+    buildCommandButtons();
+    buildMenuBar();
+    chainFocus();
+
+    m_composition.onKeystrokeTextChanged([this](std::string_view text) { showKeystrokeText(text); });
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    placeCentred();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::clear()
+{
+    m_composition.clear();
+    showDisplayText();
+}
+
+void MainWindow::setBackgroundColour(const QColor &colour)
+{
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, colour);
+    m_client->setPalette(palette);
+}
+
+QColor MainWindow::backgroundColour() const { return m_client->palette().color(QPalette::Window); }
+
+void MainWindow::buildBanner()
+{
+    auto *banner = new QLabel(bannerText(), m_client);
+    banner->setObjectName(QStringLiteral("Label1"));
+    banner->setGeometry(twipsRect(0, 0, 9615, 735));
+    banner->setFont(fonts::arial(kBannerPoints));
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setWordWrap(true);
+    banner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fillBackground(banner, kBannerColour);
+}
+
+void MainWindow::buildKeys(KeyGroup group)
+{
+    const QString style = colouredButtonStyle(group == KeyGroup::Letter ? kLetterKeyColour : kBottomKeyColour);
+    const auto keys = KeyMap::all();
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const KeyDef &key = keys[index];
+        if (key.group != group)
+            continue;
+        const char glyph = static_cast<char>(key.glyph);
+        auto *button = new QPushButton(screenText({&glyph, 1}), m_client);
+        button->setObjectName(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())));
+        button->setGeometry(keyGeometry(key));
+        button->setFont(glyph == ' ' ? fonts::arial(kLargePoints) : fonts::display(kLargePoints));
+        button->setStyleSheet(style);
+        m_keys->addButton(button, static_cast<int>(index));
+    }
+}
+
+const KeyDef &MainWindow::keyOf(QAbstractButton *button) const
+{
+    return KeyMap::all()[static_cast<std::size_t>(m_keys->id(button))];
+}
+
+void MainWindow::buildTextFrames()
+{
+    const auto makeFrame = [this](const char *name, std::u16string_view caption, int top) {
+        auto *frame = new QGroupBox(glyphCaption(caption), m_client);
+        frame->setObjectName(QString::fromLatin1(name));
+        frame->setGeometry(twipsRect(120, top, 9375, 1455));
+        frame->setFont(fonts::display(kLargePoints));
+        fillBackground(frame, palette().color(QPalette::Button));
+        return frame;
+    };
+    const auto makeLabel = [](QGroupBox *frame, const char *name, int left, const QFont &font) {
+        auto *label = new TextLineLabel(frame);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(twipsRect(left, 600, 9615, 495));
+        label->setFont(font);
+        fillBackground(label, kTextColour);
+        return label;
+    };
+
+    m_displayFrame = makeFrame("Frame1", u"Вы написали:", 4440);
+    m_displayLabel = makeLabel(m_displayFrame, "Label2", 0, fonts::display(kLargePoints));
+    m_keystrokeFrame = makeFrame("Frame2", u"Напишите в режиме русского языка:", 6000);
+    m_keystrokeLabel = makeLabel(m_keystrokeFrame, "Label3", 120, fonts::arial(kLargePoints, true));
+}
+
+void MainWindow::buildCommandButtons()
+{
+    const auto makeButton = [this](const char *name, const QString &caption, int left) {
+        auto *button = new QPushButton(caption, m_client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(twipsRect(left, 3720, 4215, 465));
+        button->setFont(fonts::arial(kLargePoints, true));
+        button->setStyleSheet(colouredButtonStyle(kCommandColour));
+        return button;
+    };
+    m_cleanButton = makeButton("Command40", QStringLiteral("CLEAN"), 600);
+    m_colourButton = makeButton("Command41", QStringLiteral("COLOR"), 4920);
+    connect(m_cleanButton, &QPushButton::clicked, this, &MainWindow::clear);
+    connect(m_colourButton, &QPushButton::clicked, this, &MainWindow::colourPanelRequested);
+}
+
+void MainWindow::buildMenuBar()
+{
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption, auto action) {
+        QAction *item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, action);
+    };
+
+    QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Main Menu"));
+    mainMenu->setObjectName(QStringLiteral("mnuMMN"));
+    addItem(mainMenu, "mnu6", QStringLiteral("Clean"), &MainWindow::clear);
+    addItem(mainMenu, "mnu4", QStringLiteral("Color"), &MainWindow::colourPanelRequested);
+
+    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    addItem(helpMenu, "mnu1", QStringLiteral("What a...?"), &MainWindow::fontHelpRequested);
+    addItem(helpMenu, "mnu2", QStringLiteral("Proga"), &MainWindow::usageHelpRequested);
+    addItem(helpMenu, "mnu3", QStringLiteral("About"), &MainWindow::aboutRequested);
+}
+
+void MainWindow::chainFocus()
+{
+    // Tab runs through the letters, then the bottom row, each by control
+    // number, then the command buttons.
+    const QList<QAbstractButton *> keys = m_keys->buttons();
+    std::vector<QWidget *> order(keys.begin(), keys.end());
+    const auto rank = [this](QWidget *button) {
+        const KeyDef &key = keyOf(static_cast<QAbstractButton *>(button));
+        return std::pair(key.group, controlNumber(key.name));
+    };
+    std::ranges::sort(order, {}, rank);
+    order.push_back(m_cleanButton);
+    order.push_back(m_colourButton);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    order.front()->setFocus();
+}
+
+void MainWindow::placeCentred()
+{
+    layout()->activate();
+    if (const QScreen *screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void MainWindow::press(QAbstractButton *key)
+{
+    m_composition.press(keyOf(key));
+    showDisplayText();
+}
+
+void MainWindow::showDisplayText() { m_displayLabel->showStartOf(m_composition.displayText()); }
+
+void MainWindow::showKeystrokeText(std::string_view keystrokeText)
+{
+    m_keystrokeLabel->showStartOf(keystrokeText);
+    setWindowTitle(QString::fromLatin1(keystrokeText.data(), static_cast<qsizetype>(keystrokeText.size())));
+    if (keystrokeText.empty())
+        x11::clearTitle(this);
+}
+
+} // namespace tipor3

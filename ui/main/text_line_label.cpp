@@ -1,0 +1,53 @@
+#include "text_line_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace tipor3 {
+
+TextLineLabel::TextLineLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+}
+
+void TextLineLabel::showStartOf(std::string_view latin1Text)
+{
+    const auto shown = std::min<std::size_t>(latin1Text.size(), static_cast<std::size_t>(visibleCharacterLimit()));
+    setText(QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(shown)));
+}
+
+void TextLineLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_limit = -1;
+    QLabel::changeEvent(event);
+}
+
+void TextLineLabel::resizeEvent(QResizeEvent *event)
+{
+    m_limit = -1;
+    QLabel::resizeEvent(event);
+}
+
+int TextLineLabel::visibleCharacterLimit()
+{
+    if (m_limit < 0) {
+        // Even a line of the narrowest character cannot hold more than this.
+        const QFontMetrics metrics(font());
+        int narrowest = metrics.maxWidth();
+        for (int code = 0x20; code <= 0xFF; ++code) {
+            const QChar c(code);
+            if (c.isPrint())
+                narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+        }
+        m_limit = width() / std::max(1, narrowest) + 2;
+    }
+    return m_limit;
+}
+
+} // namespace tipor3

@@ -1,0 +1,96 @@
+// The keys are drawn in the display font when it can be had, and in the
+// fallback font, showing the Latin-1 characters of the codes, when not.
+#include "button_style.h"
+#include "display_font.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "ui_test_support.h"
+
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QtTest>
+
+namespace tipor3 {
+
+class DisplayFontTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!DisplayFont::isAvailable()); }
+
+    void withoutTheFontKeysShowLatin1Characters()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *key = test::child<QPushButton>(&window, "Command1");
+        const QString fallback = QFontInfo(key->font()).family();
+        QVERIFY(fallback != fonts::kDisplayFamily);
+
+        const QImage drawn = test::screenImage(key);
+        QCOMPARE(drawn, rendering(*key, fallback, QStringLiteral("\u00C9")));
+        QVERIFY(drawn != rendering(*key, QStringLiteral("DejaVu Sans"), QStringLiteral("\u0419")));
+    }
+
+    void aBrokenOrForeignFontFileIsNotTaken()
+    {
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("font.ttf"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\0\1\0\0 not a font", 16);
+        file.close();
+        QVERIFY(!DisplayFont::loadFile(broken));
+        QVERIFY(!DisplayFont::loadFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(!DisplayFont::loadFile(dir.filePath(QStringLiteral("missing.ttf"))));
+        QVERIFY(!DisplayFont::isAvailable());
+    }
+
+    void theBundledFontIsFoundBesideTheProgram()
+    {
+        QVERIFY(DisplayFont::bundledFiles().contains(QCoreApplication::applicationDirPath() + "/font.ttf"));
+        QVERIFY(!DisplayFont::bundledFiles().contains(QDir::current().filePath(QStringLiteral("font.ttf"))));
+        QVERIFY(DisplayFont::load());
+        QVERIFY(DisplayFont::isAvailable());
+    }
+
+    void withTheFontKeysShowCyrillic()
+    {
+        QVERIFY(DisplayFont::isAvailable());
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *key = test::child<QPushButton>(&window, "Command1");
+        QCOMPARE(QFontInfo(key->font()).family(), fonts::kDisplayFamily);
+
+        // The display font is DejaVu Sans with its Cyrillic moved, so Й must
+        // come out exactly as DejaVu Sans draws U+0419.
+        const QImage drawn = test::screenImage(key);
+        QCOMPARE(drawn, rendering(*key, QStringLiteral("DejaVu Sans"), QStringLiteral("\u0419")));
+        QVERIFY(drawn != rendering(*key, QStringLiteral("DejaVu Sans"), QStringLiteral("\u00C9")));
+    }
+
+private:
+    // How a button like `key` looks with `text` in `family`.
+    static QImage rendering(const QPushButton &key, const QString &family, const QString &text)
+    {
+        QWidget window;
+        window.setWindowFlags(Qt::FramelessWindowHint);
+        auto *reference = new QPushButton(text, &window);
+        reference->setGeometry(QRect(QPoint(0, 0), key.size()));
+        reference->setStyleSheet(key.styleSheet());
+        QFont font = key.font();
+        font.setFamily(family);
+        reference->setFont(font);
+        window.resize(key.size());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
+        return test::screenImage(reference);
+    }
+};
+
+} // namespace tipor3
+
+QTEST_MAIN(tipor3::DisplayFontTest)
+#include "display_font_test.moc"

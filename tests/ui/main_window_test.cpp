@@ -1,0 +1,295 @@
+#include "main_window.h"
+#include "startup.h"
+#include "ui_test_support.h"
+#include "units.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace tipor3 {
+
+using test::child;
+
+class MainWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void startsWithTheBuiltInCaptionAndEmptyTexts()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("tIPOR 3.0 BY MIRNEL"));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QString());
+    }
+
+    void windowIsFixedWithMinimiseOnlyAndCentred()
+    {
+        const QWidget *client = m_window->centralWidget();
+        QCOMPARE(client->size(), QSize(641, 502));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        const Qt::WindowFlags flags = m_window->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        const QRect frame = m_window->frameGeometry();
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
+        QVERIFY(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())) <= 1);
+        QVERIFY(!m_window->windowIcon().isNull());
+    }
+
+    void layoutFollowsTheTwipsTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twipsGeometry");
+        const auto row = [](const char *name, int left, int top, int width, int height) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+        };
+        row("Label1", 0, 0, 9615, 735);
+        row("Command1", 480, 840, 615, 615);    // Й, first of row 1
+        row("Command13", 1200, 840, 615, 615);  // Ц
+        row("Command3", 8400, 840, 615, 615);   // Ъ, last of row 1
+        row("Command2", 960, 1560, 615, 615);   // Ф
+        row("Command19", 8160, 1560, 615, 615); // Э
+        row("Command38", 1320, 2280, 615, 615); // Я
+        row("Command29", 7800, 2280, 615, 615); // full stop
+        row("Command16", 600, 3000, 615, 615);  // !
+        row("Command15", 1320, 3000, 615, 615); // ;
+        row("Command14", 2040, 3000, 5655, 615); // space
+        row("Command17", 7800, 3000, 615, 615); // ?
+        row("Command18", 8520, 3000, 615, 615); // ,
+        row("Command40", 600, 3720, 4215, 465);
+        row("Command41", 4920, 3720, 4215, 465);
+        row("Frame1", 120, 4440, 9375, 1455);
+        row("Label2", 0, 600, 9615, 495);
+        row("Frame2", 120, 6000, 9375, 1455);
+        row("Label3", 120, 600, 9615, 495);
+    }
+    void layoutFollowsTheTwipsTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twipsGeometry);
+        const auto *widget = m_window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(),
+                 twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(), twipsGeometry.height()));
+    }
+
+    void everyKeyShowsItsGlyphInTheRightFont()
+    {
+        int keys = 0;
+        for (const KeyDef &key : KeyMap::all()) {
+            const auto *button = child<QPushButton>(m_window.get(), key.name.data());
+            QVERIFY(button);
+            QCOMPARE(button->text(), QString(QChar(key.glyph)));
+            const QString family = key.glyph == ' ' ? QStringLiteral("Arial") : QStringLiteral("Zanesennyj");
+            QCOMPARE(button->font().family(), family);
+            QCOMPARE(button->font().pixelSize(), 27);
+            ++keys;
+        }
+        QCOMPARE(keys, 38);
+        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), "Command1")->font()).family(), QStringLiteral("Zanesennyj"));
+        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), "Command14")->font()).family(),
+                 QStringLiteral("Liberation Sans"));
+    }
+
+    void captionsAreGlyphText()
+    {
+        QCOMPARE(child<QGroupBox>(m_window.get(), "Frame1")->title(),
+                 QString::fromLatin1("\xC2\xFB \xED\xE0\xEF\xE8\xF1\xE0\xEB\xE8:"));
+        QCOMPARE(child<QGroupBox>(m_window.get(), "Frame2")->title(),
+                 QString::fromLatin1("\xCD\xE0\xEF\xE8\xF8\xE8\xF2\xE5 \xE2 \xF0\xE5\xE6\xE8\xEC\xE5 "
+                                     "\xF0\xF3\xF1\xF1\xEA\xEE\xE3\xEE \xFF\xE7\xFB\xEA\xE0:"));
+        const QString banner = child<QLabel>(m_window.get(), "Label1")->text();
+        QVERIFY(banner.startsWith(
+            QString::fromUtf8("Esli vy vmesto russkix bukv vidite \u00DA, vibirite Help - What a..? Udachi! ")));
+        QVERIFY(banner.contains(QStringLiteral("Tipor3 3.0")));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->font().bold(), true);
+        QCOMPARE(QFontInfo(child<QLabel>(m_window.get(), "Label1")->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    void clickingKeysGrowsBothTextsAndTheTitle()
+    {
+        for (const char *name : {"Command1", "Command14", "Command38"})
+            QTest::mouseClick(child<QPushButton>(m_window.get(), name), Qt::LeftButton);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("q  z"));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QStringLiteral("q  z"));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString::fromLatin1("\xC9 \xDF"));
+    }
+
+    void cleanButtonAndMenuItemEmptyEverything_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("CLEAN button") << false;
+        QTest::newRow("Main Menu - Clean") << true;
+    }
+    void cleanButtonAndMenuItemEmptyEverything()
+    {
+        QFETCH(bool, fromMenu);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command20"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command15"), Qt::LeftButton);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral(";$"));
+        if (fromMenu)
+            test::clickMenuItem(m_window->menuBar(), child<QMenu>(m_window.get(), "mnuMMN"),
+                                child<QAction>(m_window.get(), "mnu6"));
+        else
+            QTest::mouseClick(child<QPushButton>(m_window.get(), "Command40"), Qt::LeftButton);
+        QCOMPARE(m_window->windowTitle(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QString());
+        QCOMPARE(m_window->composition().keystrokeText(), "");
+    }
+
+    void menuBarHasTheDesignedItems()
+    {
+        QStringList captions;
+        for (QAction *menu : m_window->menuBar()->actions()) {
+            captions << menu->text();
+            for (QAction *item : menu->menu()->actions())
+                captions << QStringLiteral("  ") + item->text();
+        }
+        QCOMPARE(captions, (QStringList{"Main Menu", "  Clean", "  Color", "Help", "  What a...?", "  Proga",
+                                        "  About"}));
+    }
+
+    void commandsAreRouted_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("Color") << "mnuMMN" << "mnu4" << QByteArray(SIGNAL(colourPanelRequested()));
+        QTest::newRow("What a...?") << "mnuHelp" << "mnu1" << QByteArray(SIGNAL(fontHelpRequested()));
+        QTest::newRow("Proga") << "mnuHelp" << "mnu2" << QByteArray(SIGNAL(usageHelpRequested()));
+        QTest::newRow("About") << "mnuHelp" << "mnu3" << QByteArray(SIGNAL(aboutRequested()));
+    }
+    void commandsAreRouted()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QByteArray, signal);
+        QSignalSpy spy(m_window.get(), signal.constData());
+        test::clickMenuItem(m_window->menuBar(), m_window->findChild<QMenu *>(menu),
+                            m_window->findChild<QAction *>(item));
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void colourButtonIsRoutedLikeTheMenuItem()
+    {
+        QSignalSpy spy(m_window.get(), &MainWindow::colourPanelRequested);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command41"), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void coloursAreExactOnScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("letter key") << "Command1" << QColor(192, 255, 192);
+        QTest::newRow("letter key Э") << "Command19" << QColor(192, 255, 192);
+        QTest::newRow("bottom key") << "Command16" << QColor(255, 224, 192);
+        QTest::newRow("space key") << "Command14" << QColor(255, 224, 192);
+        QTest::newRow("CLEAN") << "Command40" << QColor(255, 255, 128);
+        QTest::newRow("COLOR") << "Command41" << QColor(255, 255, 128);
+        QTest::newRow("display text") << "Label2" << QColor(192, 192, 255);
+        QTest::newRow("keystroke text") << "Label3" << QColor(192, 192, 255);
+        QTest::newRow("banner") << "Label1" << QColor(255, 192, 128);
+    }
+    void coloursAreExactOnScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, colour);
+        const auto *widget = m_window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        // Inside the border, clear of the caption.
+        QCOMPARE(test::pixelOnScreen(widget, QPoint(4, 4)), colour);
+    }
+
+    void focusedKeyLooksDifferentFromTheOthers()
+    {
+        auto *first = child<QPushButton>(m_window.get(), "Command1");
+        auto *second = child<QPushButton>(m_window.get(), "Command13");
+        QTRY_VERIFY(first->hasFocus());
+        const QColor focusedEdge = test::pixelOnScreen(first, QPoint(0, 20));
+        const QColor plainEdge = test::pixelOnScreen(second, QPoint(0, 20));
+        QVERIFY2(focusedEdge != plainEdge, qPrintable(focusedEdge.name() + " vs " + plainEdge.name()));
+    }
+
+    void tabVisitsKeysByControlNumberThenCommands()
+    {
+        QStringList expected;
+        for (int n = 1; n <= 13; ++n)
+            expected << QStringLiteral("Command%1").arg(n);
+        for (int n = 19; n <= 38; ++n)
+            expected << QStringLiteral("Command%1").arg(n);
+        for (int n = 14; n <= 18; ++n)
+            expected << QStringLiteral("Command%1").arg(n);
+        expected << QStringLiteral("Command40") << QStringLiteral("Command41") << QStringLiteral("Command1");
+
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QStringList visited;
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected.mid(1));
+    }
+
+    void spaceBarClicksTheFocusedKey()
+    {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to Command2, Ф
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("a"));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString::fromLatin1("\xD4"));
+    }
+
+    void longTextsKeepEverythingButShowOnlyTheirStart()
+    {
+        auto *space = child<QPushButton>(m_window.get(), "Command14");
+        auto *yu = child<QPushButton>(m_window.get(), "Command30");
+        QTest::mouseClick(yu, Qt::LeftButton);
+        for (int i = 0; i < 1999; ++i)
+            space->click();
+        QCOMPARE(m_window->composition().displayText().size(), std::size_t{2000});
+        QCOMPARE(m_window->windowTitle().size(), 1 + 2 * 1999);
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral(".  ")));
+        const QString shown = child<QLabel>(m_window.get(), "Label3")->text();
+        QVERIFY(shown.size() < 200);
+        QVERIFY(shown.startsWith(QStringLiteral(".  ")));
+        QVERIFY(QStringLiteral(".").append(QString(3998, u' ')).startsWith(shown));
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
+        QTimer::singleShot(0, m_window.get(), &QWidget::close);
+        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(quit.count(), 1);
+    }
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace tipor3
+
+QTEST_MAIN(tipor3::MainWindowTest)
+#include "main_window_test.moc"

@@ -1,4 +1,6 @@
+#include "about_dialog.h"
 #include "main_window.h"
+#include "usage_help_window.h"
 #include "startup.h"
 #include "ui_test_support.h"
 #include "units.h"
@@ -29,9 +31,13 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
 
-    void startsWithTheBuiltInCaptionAndEmptyTexts()
+    void startsWithTheBuiltInCaptionEmptyTextsAndNoPanel()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("tIPOR 3.0 BY MIRNEL"));
+        for (const char *hidden : {"Frame3", "Frame4"})
+            QVERIFY(!shown(QString::fromLatin1(hidden)));
+        QVERIFY(!m_window->usageHelpWindow());
+        QVERIFY(!m_window->aboutDialog());
         QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString());
         QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QString());
     }
@@ -54,11 +60,8 @@ private slots:
 
     void layoutFollowsTheTwipsTable_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("twipsGeometry");
-        const auto row = [](const char *name, int left, int top, int width, int height) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
-        };
+        test::addTwipsGeometryColumns();
+        const auto row = test::addTwipsGeometryRow;
         row("Label1", 0, 0, 9615, 735);
         row("Command1", 480, 840, 615, 615);    // Й, first of row 1
         row("Command13", 1200, 840, 615, 615);  // Ц
@@ -81,12 +84,7 @@ private slots:
     }
     void layoutFollowsTheTwipsTable()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, twipsGeometry);
-        const auto *widget = m_window->findChild<QWidget *>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->geometry(),
-                 twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(), twipsGeometry.height()));
+        test::compareTwipsGeometry(m_window.get());
     }
 
     void everyKeyShowsItsGlyphInTheRightFont()
@@ -170,28 +168,29 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QByteArray>("signal");
-        QTest::newRow("Color") << "mnuMMN" << "mnu4" << QByteArray(SIGNAL(colourPanelRequested()));
-        QTest::newRow("What a...?") << "mnuHelp" << "mnu1" << QByteArray(SIGNAL(fontHelpRequested()));
-        QTest::newRow("Proga") << "mnuHelp" << "mnu2" << QByteArray(SIGNAL(usageHelpRequested()));
-        QTest::newRow("About") << "mnuHelp" << "mnu3" << QByteArray(SIGNAL(aboutRequested()));
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Main Menu - Color") << "mnuMMN" << "mnu4" << "Frame3";
+        QTest::newRow("Help - What a...?") << "mnuHelp" << "mnu1" << "Frame4";
+        QTest::newRow("Help - Proga") << "mnuHelp" << "mnu2" << "Form2";
+        QTest::newRow("Help - About") << "mnuHelp" << "mnu3" << "frmAbout";
     }
     void commandsAreRouted()
     {
         QFETCH(QString, menu);
         QFETCH(QString, item);
-        QFETCH(QByteArray, signal);
-        QSignalSpy spy(m_window.get(), signal.constData());
+        QFETCH(QString, opens);
+        QVERIFY(!shown(opens));
         test::clickMenuItem(m_window->menuBar(), m_window->findChild<QMenu *>(menu),
                             m_window->findChild<QAction *>(item));
-        QCOMPARE(spy.count(), 1);
+        QVERIFY(shown(opens));
+        QVERIFY(m_window->isVisible());
     }
 
-    void colourButtonIsRoutedLikeTheMenuItem()
+    void colourButtonOpensTheColourPanel()
     {
-        QSignalSpy spy(m_window.get(), &MainWindow::colourPanelRequested);
         QTest::mouseClick(child<QPushButton>(m_window.get(), "Command41"), Qt::LeftButton);
-        QCOMPARE(spy.count(), 1);
+        QVERIFY(shown(QStringLiteral("Frame3")));
+        QVERIFY(!shown(QStringLiteral("Frame4")));
     }
 
     void coloursAreExactOnScreen_data()
@@ -237,7 +236,9 @@ private slots:
             expected << QStringLiteral("Command%1").arg(n);
         for (int n = 14; n <= 18; ++n)
             expected << QStringLiteral("Command%1").arg(n);
-        expected << QStringLiteral("Command40") << QStringLiteral("Command41") << QStringLiteral("Command1");
+        expected << QStringLiteral("Command40") << QStringLiteral("Command41");
+        // The buttons of a hidden panel are passed over.
+        expected << QStringLiteral("Command1");
 
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -286,6 +287,16 @@ private slots:
     }
 
 private:
+    bool shown(const QString &name) const
+    {
+        if (name == QLatin1String("Form2"))
+            return m_window->usageHelpWindow() && m_window->usageHelpWindow()->isVisible();
+        if (name == QLatin1String("frmAbout"))
+            return m_window->aboutDialog() && m_window->aboutDialog()->isVisible();
+        const auto *panel = m_window->findChild<QWidget *>(name);
+        return panel && panel->isVisible();
+    }
+
     std::unique_ptr<MainWindow> m_window;
 };
 

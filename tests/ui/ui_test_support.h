@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "units.h"
+
 namespace tipor3::test {
 
 template <typename T = QWidget>
@@ -21,9 +23,10 @@ T *child(const QObject *parent, const char *name)
     return found;
 }
 
-// What the screen shows of `widget`, in its own coordinates.
+// What the screen shows of `widget`, in its own coordinates, once pending repaints are done.
 inline QImage screenImage(const QWidget *widget)
 {
+    QApplication::processEvents();
     const QWidget *window = widget->window();
     const QPoint origin = widget->mapTo(window, QPoint(0, 0));
     return window->screen()
@@ -32,6 +35,27 @@ inline QImage screenImage(const QWidget *widget)
 }
 
 inline QColor pixelOnScreen(const QWidget *widget, QPoint at) { return screenImage(widget).pixelColor(at); }
+
+// A data table of widgets by name and their designed geometry in twips.
+inline void addTwipsGeometryColumns()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twipsGeometry");
+}
+inline void addTwipsGeometryRow(const char *name, int left, int top, int width, int height)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+}
+// Checks the current row of such a table against the widget found below `root`.
+inline void compareTwipsGeometry(const QObject *root)
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twipsGeometry);
+    const auto *widget = root->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(),
+             twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(), twipsGeometry.height()));
+}
 
 // Opens `menu` from the menu bar and clicks `item`, as a user does.
 inline void clickMenuItem(QMenuBar *bar, QMenu *menu, QAction *item)

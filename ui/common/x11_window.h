@@ -11,4 +11,8 @@ bool isActive();
 // mirrors the keystroke text, so an empty text must leave the title empty.
 void clearTitle(QWidget *window);
 
+// Keeps a window without owner out of the taskbar.  Call on the created but
+// unmapped window before every show.
+void skipTaskbar(QWidget *window);
+
 } // namespace tipor3::x11

@@ -1,11 +1,17 @@
 #include "main_window.h"
 
+#include "about_dialog.h"
 #include "application_info.h"
 #include "button_style.h"
+#include "colour_chooser.h"
+#include "colour_panel.h"
+#include "colour_sample.h"
+#include "font_help_panel.h"
 #include "fonts.h"
 #include "glyphs.h"
 #include "text_line_label.h"
 #include "units.h"
+#include "usage_help_window.h"
 #include "x11_window.h"
 
 #include <QApplication>
@@ -88,9 +94,10 @@ void fillBackground(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_chooser(chooser ? std::move(chooser) : std::make_unique<DialogColourChooser>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
@@ -110,6 +117,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildTextFrames();
     buildKeys(KeyGroup::Bottom);
     buildCommandButtons();
+    buildPanels();
     buildMenuBar();
     chainFocus();
 
@@ -119,7 +127,12 @@ MainWindow::MainWindow(QWidget *parent)
     placeCentred();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The secondary windows have no owner, so they go with the main window by hand.
+    delete m_usageHelp;
+    delete m_about;
+}
 
 void MainWindow::clear()
 {
@@ -135,6 +148,47 @@ void MainWindow::setBackgroundColour(const QColor &colour)
 }
 
 QColor MainWindow::backgroundColour() const { return m_client->palette().color(QPalette::Window); }
+
+void MainWindow::showPanel(Panel panel)
+{
+    (panel == Panel::Colour ? static_cast<QWidget *>(m_colourPanel) : m_fontHelpPanel)->show();
+}
+
+void MainWindow::hidePanel(Panel panel)
+{
+    (panel == Panel::Colour ? static_cast<QWidget *>(m_colourPanel) : m_fontHelpPanel)->hide();
+}
+
+void MainWindow::showUsageHelp()
+{
+    if (!m_usageHelp)
+        m_usageHelp = new UsageHelpWindow;
+    m_usageHelp->show();
+    m_usageHelp->raise();
+    m_usageHelp->activateWindow();
+}
+
+void MainWindow::showAbout()
+{
+    if (!m_about)
+        m_about = new AboutDialog;
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+UsageHelpWindow *MainWindow::usageHelpWindow() const { return m_usageHelp; }
+
+AboutDialog *MainWindow::aboutDialog() const { return m_about; }
+
+void MainWindow::changeColour()
+{
+    // A cancelled chooser changes nothing.
+    if (!m_chooser->showColor(this))
+        return;
+    setBackgroundColour(m_chooser->color());
+    m_colourPanel->sample()->setFillColour(backgroundColour());
+}
 
 void MainWindow::buildBanner()
 {
@@ -209,7 +263,17 @@ void MainWindow::buildCommandButtons()
     m_cleanButton = makeButton("Command40", QStringLiteral("CLEAN"), 600);
     m_colourButton = makeButton("Command41", QStringLiteral("COLOR"), 4920);
     connect(m_cleanButton, &QPushButton::clicked, this, &MainWindow::clear);
-    connect(m_colourButton, &QPushButton::clicked, this, &MainWindow::colourPanelRequested);
+    connect(m_colourButton, &QPushButton::clicked, this, [this] { showPanel(Panel::Colour); });
+}
+
+void MainWindow::buildPanels()
+{
+    // The colour panel lies above the font help when both are open.
+    m_fontHelpPanel = new FontHelpPanel(m_client);
+    m_colourPanel = new ColourPanel(m_client);
+    fillBackground(m_fontHelpPanel, palette().color(QPalette::Button));
+    fillBackground(m_colourPanel, palette().color(QPalette::Button));
+    connect(m_colourPanel, &ColourPanel::changeRequested, this, &MainWindow::changeColour);
 }
 
 void MainWindow::buildMenuBar()
@@ -223,19 +287,19 @@ void MainWindow::buildMenuBar()
     QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Main Menu"));
     mainMenu->setObjectName(QStringLiteral("mnuMMN"));
     addItem(mainMenu, "mnu6", QStringLiteral("Clean"), &MainWindow::clear);
-    addItem(mainMenu, "mnu4", QStringLiteral("Color"), &MainWindow::colourPanelRequested);
+    addItem(mainMenu, "mnu4", QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(helpMenu, "mnu1", QStringLiteral("What a...?"), &MainWindow::fontHelpRequested);
-    addItem(helpMenu, "mnu2", QStringLiteral("Proga"), &MainWindow::usageHelpRequested);
-    addItem(helpMenu, "mnu3", QStringLiteral("About"), &MainWindow::aboutRequested);
+    addItem(helpMenu, "mnu1", QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
+    addItem(helpMenu, "mnu2", QStringLiteral("Proga"), &MainWindow::showUsageHelp);
+    addItem(helpMenu, "mnu3", QStringLiteral("About"), &MainWindow::showAbout);
 }
 
 void MainWindow::chainFocus()
 {
     // Tab runs through the letters, then the bottom row, each by control
-    // number, then the command buttons.
+    // number, then the command buttons and those of an open panel.
     const QList<QAbstractButton *> keys = m_keys->buttons();
     std::vector<QWidget *> order(keys.begin(), keys.end());
     const auto rank = [this](QWidget *button) {
@@ -243,8 +307,8 @@ void MainWindow::chainFocus()
         return std::pair(key.group, controlNumber(key.name));
     };
     std::ranges::sort(order, {}, rank);
-    order.push_back(m_cleanButton);
-    order.push_back(m_colourButton);
+    order.insert(order.end(), {m_cleanButton, m_colourButton, m_colourPanel->changeButton(),
+                               m_colourPanel->closeButton(), m_fontHelpPanel->testButton()});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "colour_chooser.h"
 #include "composition.h"
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -14,7 +18,11 @@ class QPushButton;
 
 namespace tipor3 {
 
+class AboutDialog;
+class ColourPanel;
+class FontHelpPanel;
 class TextLineLabel;
+class UsageHelpWindow;
 
 // Form1: the on-screen ЙЦУКЕН keyboard, the composed text and the keys to
 // type for it, mirrored into the title.
@@ -24,7 +32,10 @@ class MainWindow final : public QMainWindow {
 public:
     static inline const QString kCaption = QStringLiteral("tIPOR 3.0 BY MIRNEL");
 
-    explicit MainWindow(QWidget *parent = nullptr);
+    enum class Panel { Colour, FontHelp };
+
+    // Without a chooser the toolkit's colour dialog is used.
+    explicit MainWindow(std::unique_ptr<ColourChooser> chooser = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const Composition &composition() const { return m_composition; }
@@ -34,28 +45,34 @@ public:
     void setBackgroundColour(const QColor &colour);
     QColor backgroundColour() const;
 
-signals:
-    // Emitted by the commands that later windows and panels serve.
-    void colourPanelRequested();
-    void fontHelpRequested();
-    void usageHelpRequested();
-    void aboutRequested();
+    void showPanel(Panel panel);
+    void hidePanel(Panel panel);
+
+    void showUsageHelp();
+    void showAbout();
+
+    // The secondary windows, while they exist.
+    UsageHelpWindow *usageHelpWindow() const;
+    AboutDialog *aboutDialog() const;
 
 private:
     void buildBanner();
     void buildKeys(KeyGroup group);
     void buildTextFrames();
     void buildCommandButtons();
+    void buildPanels();
     void buildMenuBar();
     void chainFocus();
     void placeCentred();
 
     const KeyDef &keyOf(QAbstractButton *button) const;
     void press(QAbstractButton *key);
+    void changeColour();
     void showDisplayText();
     void showKeystrokeText(std::string_view keystrokeText);
 
     Composition m_composition;
+    std::unique_ptr<ColourChooser> m_chooser;
     QWidget *m_client = nullptr;
     QButtonGroup *m_keys = nullptr;
     QGroupBox *m_displayFrame = nullptr;
@@ -64,6 +81,10 @@ private:
     TextLineLabel *m_keystrokeLabel = nullptr;
     QPushButton *m_cleanButton = nullptr;
     QPushButton *m_colourButton = nullptr;
+    ColourPanel *m_colourPanel = nullptr;
+    FontHelpPanel *m_fontHelpPanel = nullptr;
+    QPointer<UsageHelpWindow> m_usageHelp;
+    QPointer<AboutDialog> m_about;
 };
 
 } // namespace tipor3

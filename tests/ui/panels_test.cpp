@@ -1,0 +1,236 @@
+#include "colour_sample.h"
+#include "font_help_panel.h"
+#include "main_window.h"
+#include "scripted_colour_chooser.h"
+#include "startup.h"
+#include "ui_test_support.h"
+#include "units.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace tipor3 {
+
+using test::child;
+
+class PanelsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init()
+    {
+        auto chooser = std::make_unique<test::ScriptedColourChooser>();
+        m_chooser = chooser.get();
+        m_window = std::make_unique<MainWindow>(std::move(chooser));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void panelsFollowTheTwipsTable_data()
+    {
+        test::addTwipsGeometryColumns();
+        const auto row = test::addTwipsGeometryRow;
+        row("Frame3", 120, 720, 9375, 3735);
+        row("Command42", 3720, 2040, 5295, 615);
+        row("Command39", 3720, 1320, 5295, 615);
+        row("Shape1", 360, 1080, 2175, 2055);
+        row("Label4", 120, 480, 3495, 495);
+        row("Frame4", 120, 720, 9375, 3735);
+        row("Command43", 120, 3120, 9135, 495);
+        row("Label5", 240, 600, 8775, 2895);
+    }
+    void panelsFollowTheTwipsTable()
+    {
+        test::compareTwipsGeometry(m_window.get());
+    }
+
+    void captionsAreAsDesigned()
+    {
+        QCOMPARE(child<QGroupBox>(m_window.get(), "Frame3")->title(),
+                 QString::fromLatin1("\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0"));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label4")->text(),
+                 QString::fromLatin1("\xD2\xE5\xEA\xF3\xF9\xE8\xE9 \xF6\xE2\xE5\xF2:"));
+        QCOMPARE(child<QPushButton>(m_window.get(), "Command39")->text(),
+                 QString::fromLatin1("\xC8\xC7\xCC\xC5\xCD\xC8\xD2\xDC"));
+        QCOMPARE(child<QPushButton>(m_window.get(), "Command42")->text(),
+                 QString::fromLatin1("\xC7\xC0\xCA\xD0\xDB\xD2\xDC"));
+        QCOMPARE(child<QGroupBox>(m_window.get(), "Frame4")->title(), QStringLiteral("WHAT A..?"));
+        QCOMPARE(child<QPushButton>(m_window.get(), "Command43")->font().pixelSize(), 16); // 12 pt
+        for (const char *name : {"Frame3", "Label4", "Command39", "Command42", "Frame4", "Command43"})
+            QCOMPARE(child<QWidget>(m_window.get(), name)->font().family(), QStringLiteral("Zanesennyj"));
+    }
+
+    void fontHelpTextIsVerbatim()
+    {
+        const auto *help = child<QLabel>(m_window.get(), "Label5");
+        const QString text = help->text();
+        QVERIFY(text.startsWith(QStringLiteral(
+            "What a...? Vy sprashivaete pochemu vy ne vidite russkih bukv? Vse ochen' prosto - vy ne ustanovili "
+            "shrift!!! Kak  ego ustanovit'? Da ochen' prosto! Raspakujte soderzhimoe arkhiva - vy uvidite 2 faila - "
+            "Tipor3.exe i font.ttf. Teper otkrojte Panel Upravlenia (Settings). Najdite papku \"Shrifty\" i "
+            "skopirujte tuda font.ttf! Vse gotovo! Progy mozhno ne perezapuskat'. Udachi! Kak polzjovatsa progoj "
+            "sm. Help - Proga. ")));
+        QVERIFY(text.contains(QStringLiteral("Tipor3 3")));
+        QVERIFY(help->wordWrap());
+        QCOMPARE(help->alignment(), Qt::AlignCenter);
+        QVERIFY(help->font().italic());
+        QCOMPARE(help->font().pixelSize(), 19); // 14.25 pt
+        QCOMPARE(QFontInfo(help->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(child<QPushButton>(m_window.get(), "Command43")->text(),
+                 QString::fromLatin1("\xC5\xF1\xEB\xE8 \xED\xE0 \xFD\xF2\xEE\xE9 \xEA\xED\xEE\xEF\xEA\xE5 "
+                                     "\xF0\xF3\xF1\xF1\xEA\xE8\xE9 \xF2\xE5\xEA\xF1\xF2 - \xE2\xFB \xE2\xF1\xE5 "
+                                     "\xF1\xE4\xE5\xEB\xE0\xEB\xE8 \xEF\xF0\xE0\xE2\xE8\xEB\xFC\xED\xEE"));
+    }
+
+    void sampleStartsInTheScrollBarColourNotTheBackground()
+    {
+        const QColor sample = child<ColourSample>(m_window.get(), "Shape1")->fillColour();
+        QCOMPARE(sample, m_window->palette().color(QPalette::Midlight));
+        QVERIFY(sample != m_window->backgroundColour());
+        QCOMPARE(m_window->backgroundColour(), m_window->palette().color(QPalette::Button));
+    }
+
+    void confirmingAColourPaintsBackgroundAndSample()
+    {
+        m_window->showPanel(MainWindow::Panel::Colour);
+        m_chooser->answers = {QColor(255, 0, 0)};
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command39"), Qt::LeftButton);
+
+        QCOMPARE(m_window->backgroundColour(), QColor(255, 0, 0));
+        QCOMPARE(child<ColourSample>(m_window.get(), "Shape1")->fillColour(), QColor(255, 0, 0));
+        QVERIFY(child<QWidget>(m_window.get(), "Frame3")->isVisible());
+        QCOMPARE(m_chooser->offered.front(), QColor(Qt::black));
+
+        // Only where no control covers the window does the colour show.
+        const QWidget *client = m_window->centralWidget();
+        QCOMPARE(test::pixelOnScreen(client, QPoint(3, 60)), QColor(255, 0, 0));
+        QCOMPARE(test::pixelOnScreen(client, twipsPoint(9540, 3300)), QColor(255, 0, 0));
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Shape1"), QPoint(20, 20)), QColor(255, 0, 0));
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Label2"), QPoint(4, 4)), QColor(192, 192, 255));
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Label1"), QPoint(4, 4)), QColor(255, 192, 128));
+        const QColor buttonFace = m_window->palette().color(QPalette::Button);
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Frame1"), QPoint(3, 3)), buttonFace);
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Frame3"), QPoint(3, 3)), buttonFace);
+
+        m_window->hidePanel(MainWindow::Panel::Colour);
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Command1"), QPoint(4, 4)), QColor(192, 255, 192));
+    }
+
+    void cancellingChangesNothing()
+    {
+        m_window->showPanel(MainWindow::Panel::Colour);
+        const QColor background = m_window->backgroundColour();
+        const QColor sample = child<ColourSample>(m_window.get(), "Shape1")->fillColour();
+
+        m_chooser->answers = {std::nullopt}; // cancel before any choice
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command39"), Qt::LeftButton);
+        QCOMPARE(m_window->backgroundColour(), background);
+        QCOMPARE(child<ColourSample>(m_window.get(), "Shape1")->fillColour(), sample);
+
+        m_chooser->answers = {QColor(0, 0, 255), std::nullopt};
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command39"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command39"), Qt::LeftButton);
+        QCOMPARE(m_window->backgroundColour(), QColor(0, 0, 255));
+        QCOMPARE(child<ColourSample>(m_window.get(), "Shape1")->fillColour(), QColor(0, 0, 255));
+        QCOMPARE(m_chooser->offered.back(), QColor(0, 0, 255)); // reopens at the last confirmed colour
+    }
+
+    void closeHidesThePanelAndKeepsTheColour()
+    {
+        m_window->showPanel(MainWindow::Panel::Colour);
+        m_chooser->answers = {QColor(10, 200, 30)};
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command39"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command42"), Qt::LeftButton);
+        QVERIFY(!child<QWidget>(m_window.get(), "Frame3")->isVisible());
+        QCOMPARE(m_window->backgroundColour(), QColor(10, 200, 30));
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command41"), Qt::LeftButton);
+        QCOMPARE(child<ColourSample>(m_window.get(), "Shape1")->fillColour(), QColor(10, 200, 30));
+    }
+
+    void showingTwiceDoesNotToggle()
+    {
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(child<QPushButton>(m_window.get(), "Command41"), Qt::LeftButton);
+        QVERIFY(child<QWidget>(m_window.get(), "Frame3")->isVisible());
+        for (int i = 0; i < 2; ++i)
+            m_window->showPanel(MainWindow::Panel::FontHelp);
+        QVERIFY(child<QWidget>(m_window.get(), "Frame4")->isVisible());
+    }
+
+    void colourPanelLiesAboveFontHelpAndBothAboveTheKeys()
+    {
+        QWidget *client = m_window->centralWidget();
+        const QPoint keyCentre = child<QWidget>(m_window.get(), "Command1")->geometry().center();
+        QCOMPARE(client->childAt(keyCentre)->objectName(), QStringLiteral("Command1"));
+
+        m_window->showPanel(MainWindow::Panel::FontHelp);
+        QVERIFY(isWithin(client->childAt(keyCentre), "Frame4"));
+        m_window->showPanel(MainWindow::Panel::Colour);
+        QVERIFY(isWithin(client->childAt(keyCentre), "Frame3"));
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command42"), Qt::LeftButton);
+        QVERIFY(isWithin(client->childAt(keyCentre), "Frame4"));
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command43"), Qt::LeftButton);
+        QVERIFY(!child<QWidget>(m_window.get(), "Frame4")->isVisible());
+        QCOMPARE(client->childAt(keyCentre)->objectName(), QStringLiteral("Command1"));
+    }
+
+    void fontHelpKeepsNoState()
+    {
+        m_window->showPanel(MainWindow::Panel::FontHelp);
+        const QString before = child<QLabel>(m_window.get(), "Label5")->text();
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command43"), Qt::LeftButton);
+        m_window->showPanel(MainWindow::Panel::FontHelp);
+        QCOMPARE(child<QLabel>(m_window.get(), "Label5")->text(), before);
+        QCOMPARE(before, FontHelpPanel::helpText());
+    }
+
+    void cleanStillWorksBelowAnOpenPanel()
+    {
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command26"), Qt::LeftButton);
+        m_window->showPanel(MainWindow::Panel::Colour);
+        test::clickMenuItem(m_window->menuBar(), child<QMenu>(m_window.get(), "mnuMMN"),
+                            child<QAction>(m_window.get(), "mnu6"));
+        QCOMPARE(m_window->windowTitle(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString());
+    }
+
+    void panelButtonsFollowTheCommandsInTabOrder()
+    {
+        m_window->showPanel(MainWindow::Panel::FontHelp);
+        m_window->showPanel(MainWindow::Panel::Colour);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        child<QWidget>(m_window.get(), "Command41")->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"Command39", "Command42", "Command43", "Command1"}));
+    }
+
+private:
+    static bool isWithin(const QWidget *widget, const char *ancestor)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (widget->objectName() == QLatin1String(ancestor))
+                return true;
+        }
+        return false;
+    }
+
+    test::ScriptedColourChooser *m_chooser = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace tipor3
+
+QTEST_MAIN(tipor3::PanelsTest)
+#include "panels_test.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tipor3 {
+
+// frmAbout: the program's icon, title, version and a credit line.  It is
+// built anew each time it is opened and destroyed when closed.
+class AboutDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutDialog(QWidget *parent = nullptr);
+
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void load();
+
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+};
+
+} // namespace tipor3

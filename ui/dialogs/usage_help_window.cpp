@@ -1,0 +1,50 @@
+#include "usage_help_window.h"
+
+#include "fonts.h"
+#include "glyphs.h"
+#include "units.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tipor3 {
+
+UsageHelpWindow::UsageHelpWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("HELP!!!"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(twipsSize(9090, 2865));
+
+    auto *text = new QLabel(glyphCaption(u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры "
+                                         u"набираем слово, переключаемся на русский и набираем весь текст из "
+                                         u"последнего фрейма. Вот и всЕ!"),
+                            this);
+    text->setObjectName(QStringLiteral("Label6"));
+    text->setGeometry(twipsRect(120, 120, 8895, 2175));
+    text->setFont(fonts::display(20.25));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setGeometry(twipsRect(3360, 2400, 2415, 375));
+    m_ok->setFont(fonts::display(14.25));
+    m_ok->setFocus();
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void UsageHelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    // OK is the only control that takes focus, so Enter means OK.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_ok->hasFocus()) {
+        m_ok->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tipor3

@@ -1,0 +1,24 @@
+#include "colour_chooser.h"
+
+#include <QColorDialog>
+
+namespace tipor3 {
+
+bool ColourChooser::showColor(QWidget *parent)
+{
+    const std::optional<QColor> chosen = ask(parent, m_color);
+    if (!chosen)
+        return false;
+    m_color = chosen->toRgb();
+    return true;
+}
+
+std::optional<QColor> DialogColourChooser::ask(QWidget *parent, const QColor &current)
+{
+    const QColor chosen = QColorDialog::getColor(current, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace tipor3

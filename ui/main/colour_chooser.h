@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+
+#include <optional>
+
+class QWidget;
+
+namespace tipor3 {
+
+// CommonDialog1: opens the system's colour chooser and keeps the last colour
+// the user confirmed, black until the first.
+class ColourChooser {
+public:
+    virtual ~ColourChooser() = default;
+
+    // Opens the chooser modally over `parent`.  True when the user confirmed a
+    // colour, which color() then holds; a cancel leaves color() as it was.
+    bool showColor(QWidget *parent);
+
+    QColor color() const { return m_color; }
+
+protected:
+    // Asks the user, starting from `current`; nothing when cancelled.
+    virtual std::optional<QColor> ask(QWidget *parent, const QColor &current) = 0;
+
+private:
+    QColor m_color = Qt::black;
+};
+
+// The chooser the program uses: the toolkit's colour dialog.
+class DialogColourChooser final : public ColourChooser {
+protected:
+    std::optional<QColor> ask(QWidget *parent, const QColor &current) override;
+};
+
+} // namespace tipor3

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace tipor3 {
+
+// Shape1: a filled rectangle with a dark border drawn inside its bounds.
+class ColourSample final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ColourSample(QWidget *parent = nullptr);
+
+    void setFillColour(const QColor &colour);
+    QColor fillColour() const { return m_fill; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+};
+
+} // namespace tipor3

@@ -99,3 +99,44 @@ expect_program_exit() {
     APP_PID=
     [ "$status" -eq 0 ] || fail "the program exited with status $status"
 }
+
+# open_help_item INDEX: picks the INDEX-th item of the Help menu (0 "What a...?",
+# 1 "Proga", 2 "About") with the mouse and the keyboard, as a user does.
+open_help_item() {
+    local before
+    before=$(visible_count --class tipor3)
+    xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
+    wait_for_more_windows "$before"
+    xdotool key Right
+    wait_for_more_windows "$before"
+    sleep 0.1
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+}
+
+# click_in WINDOW LEFT TOP WIDTH HEIGHT: clicks the middle of a control of a
+# window without menu bar, given in twips.
+click_in() {
+    xdotool mousemove --window "$1" $(((${2} + ${4} / 2) / 15)) $(((${3} + ${5} / 2) / 15)) click 1
+}
+
+# expect_gone SEARCH-ARGS...: waits up to five seconds for no visible window to match.
+expect_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible "$@" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "a window matching [$*] is still shown"
+}
+
+visible_count() { xdotool search --onlyvisible "$@" 2>/dev/null | wc -l; }
+
+# wait_for_more_windows COUNT: waits for a menu or window of the program to open.
+wait_for_more_windows() {
+    for _ in $(seq 100); do
+        [ "$(visible_count --class tipor3)" -gt "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "no menu opened"
+}

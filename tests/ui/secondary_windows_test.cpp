@@ -1,0 +1,331 @@
+#include "about_dialog.h"
+#include "glyphs.h"
+#include "main_window.h"
+#include "separator_line.h"
+#include "startup.h"
+#include "ui_test_support.h"
+#include "units.h"
+#include "usage_help_window.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace tipor3 {
+
+using test::child;
+
+class SecondaryWindowsTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void usageHelpIsAFreeSizableWindowAsDesigned()
+    {
+        QVERIFY(!m_window->usageHelpWindow());
+        UsageHelpWindow *help = openUsageHelp();
+        QCOMPARE(help->windowTitle(), QStringLiteral("HELP!!!"));
+        QCOMPARE(help->size(), twipsSize(9090, 2865));
+        QVERIFY(help->isWindow());
+        QVERIFY(!help->parentWidget());
+        QCOMPARE(help->windowModality(), Qt::NonModal);
+        QCOMPARE(help->windowType(), Qt::Window);
+        QVERIFY(help->minimumSize() != help->maximumSize());
+        QVERIFY(m_window->isEnabled());
+
+        QCOMPARE(child<QLabel>(help, "Label6")->text(),
+                 glyphCaption(u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры набираем "
+                              u"слово, переключаемся на русский и набираем весь текст из последнего фрейма. Вот и всЕ!"));
+        QVERIFY(child<QLabel>(help, "Label6")->wordWrap());
+        QCOMPARE(child<QLabel>(help, "Label6")->font().family(), QStringLiteral("Zanesennyj"));
+        QCOMPARE(help->okButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(help->okButton()->font().family(), QStringLiteral("Zanesennyj"));
+    }
+
+    void usageHelpLayout_data()
+    {
+        test::addTwipsGeometryColumns();
+        test::addTwipsGeometryRow("Command1", 3360, 2400, 2415, 375);
+        test::addTwipsGeometryRow("Label6", 120, 120, 8895, 2175);
+    }
+    void usageHelpLayout() { test::compareTwipsGeometry(openUsageHelp()); }
+
+    void usageHelpResizingMovesNothingInside()
+    {
+        UsageHelpWindow *help = openUsageHelp();
+        const QRect ok = help->okButton()->geometry();
+        help->resize(900, 400);
+        QTRY_COMPARE(help->size(), QSize(900, 400));
+        QCOMPARE(help->okButton()->geometry(), ok);
+    }
+
+    void okHidesTheWindowAndTheNextProgaShowsTheSameOneWhereItWas()
+    {
+        UsageHelpWindow *help = openUsageHelp();
+        help->move(300, 200);
+        QTRY_COMPARE(help->pos(), QPoint(300, 200));
+
+        QTest::mouseClick(help->okButton(), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        QCOMPARE(m_window->usageHelpWindow(), help);
+
+        QCOMPARE(openUsageHelp(), help);
+        QCOMPARE(help->pos(), QPoint(300, 200));
+    }
+
+    void closeBoxDestroysTheWindowAndTheNextProgaCreatesAFreshOne()
+    {
+        QPointer<UsageHelpWindow> first = openUsageHelp();
+        QVERIFY(first->close());
+        QTRY_VERIFY(!first);
+        QVERIFY(!m_window->usageHelpWindow());
+        QVERIFY(m_window->isVisible());
+
+        UsageHelpWindow *second = openUsageHelp();
+        QVERIFY(second->isVisible());
+        QCOMPARE(topLevelCount<UsageHelpWindow>(), 1);
+    }
+
+    void progaWhileOpenKeepsOneWindow()
+    {
+        UsageHelpWindow *help = openUsageHelp();
+        m_window->showUsageHelp();
+        m_window->showUsageHelp();
+        QCOMPARE(m_window->usageHelpWindow(), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(topLevelCount<UsageHelpWindow>(), 1);
+    }
+
+    void usageHelpFocusOpensOnOk()
+    {
+        UsageHelpWindow *help = openUsageHelp();
+        QCOMPARE(help->focusWidget(), help->okButton());
+        QTest::keyClick(help->okButton(), Qt::Key_Tab);
+        QCOMPARE(help->focusWidget(), help->okButton());
+    }
+
+    void usageHelpKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("hides");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a letter") << int(Qt::Key_Q) << false;
+    }
+    void usageHelpKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, hides);
+        QPointer<UsageHelpWindow> help = openUsageHelp();
+        QTest::keyClick(help->okButton(), Qt::Key(key));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(help);
+        QCOMPARE(help->isVisible(), !hides);
+    }
+
+    void aboutIsAFixedDialogAsDesigned()
+    {
+        QVERIFY(!m_window->aboutDialog());
+        AboutDialog *about = openAbout();
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Tipor3"));
+        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Tipor3"));
+        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 3.0.0"));
+        QCOMPARE(child<QLabel>(about, "lblDescription")->text(), glyphCaption(u"Проект для наших эммигрантов."));
+        QCOMPARE(child<QLabel>(about, "lblDescription")->font().family(), QStringLiteral("Zanesennyj"));
+        QVERIFY(!child<QLabel>(about, "lblDisclaimer")->text().isEmpty());
+        for (const char *name : {"lblTitle", "lblVersion", "lblDisclaimer", "cmdOK"}) {
+            const QFont font = child<QWidget>(about, name)->font();
+            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+            QVERIFY(font.bold());
+        }
+
+        QVERIFY(!about->parentWidget());
+        QVERIFY(!about->isModal());
+        QVERIFY(m_window->isEnabled());
+        QCOMPARE(about->size(), twipsSize(5730, 3555));
+        QCOMPARE(about->minimumSize(), about->maximumSize());
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void aboutOpensAtItsFixedPlace()
+    {
+        const QPoint place = QGuiApplication::primaryScreen()->geometry().topLeft() + twipsPoint(2340, 1935);
+        AboutDialog *about = openAbout();
+        QCOMPARE(about->geometry().topLeft(), place);
+
+        // A fresh dialog comes back to the same place, wherever the last one was moved.
+        about->move(500, 500);
+        QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+        QTRY_VERIFY(!m_window->aboutDialog());
+        QCOMPARE(openAbout()->geometry().topLeft(), place);
+    }
+
+    void aboutLayout_data()
+    {
+        test::addTwipsGeometryColumns();
+        test::addTwipsGeometryRow("picIcon", 240, 240, 540, 540);
+        test::addTwipsGeometryRow("cmdOK", 4245, 2760, 1260, 345);
+        test::addTwipsGeometryRow("lblDescription", 1050, 1125, 3885, 1170);
+        test::addTwipsGeometryRow("lblTitle", 1050, 240, 3885, 480);
+        test::addTwipsGeometryRow("lblVersion", 1050, 720, 3885, 225);
+        test::addTwipsGeometryRow("lblDisclaimer", 255, 2625, 3870, 825);
+    }
+    void aboutLayout() { test::compareTwipsGeometry(openAbout()); }
+
+    void aboutPictureAndSeparator()
+    {
+        AboutDialog *about = openAbout();
+        const auto *picture = child<QLabel>(about, "picIcon");
+        QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+        QCOMPARE(picture->frameShadow(), QFrame::Sunken);
+        QCOMPARE(picture->contentsRect().size(), QSize(32, 32));
+        const QImage shown = test::screenImage(picture).copy(picture->contentsRect());
+        const QImage icon = QApplication::windowIcon().pixmap(QSize(32, 32)).toImage();
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (icon.pixelColor(x, y).alpha() == 255) {
+                    QCOMPARE(shown.pixelColor(x, y), icon.pixelColor(x, y));
+                    ++opaque;
+                }
+            }
+        }
+        QVERIFY(opaque > 32 * 32 / 2);
+
+        const auto *grey = child<SeparatorLine>(about, "Line1_1");
+        const auto *white = child<SeparatorLine>(about, "Line1_0");
+        QCOMPARE(grey->geometry(), QRect(twipsPoint(90, 2445), twipsPoint(5654, 2445)));
+        QCOMPARE(white->geometry(), QRect(twipsPoint(105, 2460), twipsPoint(5654, 2460) + QPoint(0, 1)));
+        QCOMPARE(test::pixelOnScreen(grey, QPoint(100, 0)), QColor(128, 128, 128));
+        for (int y : {0, 1})
+            QCOMPARE(test::pixelOnScreen(white, QPoint(100, y)), QColor(Qt::white));
+    }
+
+    void aboutFocusStartsOnOkThenThePicture()
+    {
+        AboutDialog *about = openAbout();
+        QCOMPARE(about->focusWidget(), child<QWidget>(about, "cmdOK"));
+        QVERIFY(about->focusWidget()->nextInFocusChain() == child<QWidget>(about, "picIcon"));
+    }
+
+    void aboutKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void aboutKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        QPointer<AboutDialog> about = openAbout();
+        QTest::keyClick(about->focusWidget(), Qt::Key(key));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(about.isNull(), closes);
+        if (!closes)
+            QVERIFY(about->isVisible());
+    }
+
+    void aboutOkAndCloseBoxDestroyIt_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("OK") << false;
+        QTest::newRow("close box") << true;
+    }
+    void aboutOkAndCloseBoxDestroyIt()
+    {
+        QFETCH(bool, byCloseBox);
+        QPointer<AboutDialog> about = openAbout();
+        if (byCloseBox)
+            QVERIFY(about->close());
+        else
+            QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+        QTRY_VERIFY(!about);
+        QVERIFY(!m_window->aboutDialog());
+        QVERIFY(m_window->isVisible());
+    }
+
+    void aboutTwiceLeavesOne()
+    {
+        AboutDialog *about = openAbout();
+        m_window->showAbout();
+        QCOMPARE(m_window->aboutDialog(), about);
+        QCOMPARE(topLevelCount<AboutDialog>(), 1);
+    }
+
+    void secondaryWindowsGoWithTheMainWindow()
+    {
+        QPointer<UsageHelpWindow> help = openUsageHelp();
+        QPointer<AboutDialog> about = openAbout();
+        m_window.reset();
+        QVERIFY(!help);
+        QVERIFY(!about);
+    }
+
+    void aHiddenUsageHelpGoesWithTheMainWindowToo()
+    {
+        QPointer<UsageHelpWindow> help = openUsageHelp();
+        QTest::mouseClick(help->okButton(), Qt::LeftButton);
+        m_window.reset();
+        QVERIFY(!help);
+    }
+
+private:
+    UsageHelpWindow *openUsageHelp()
+    {
+        m_window->showUsageHelp();
+        UsageHelpWindow *help = m_window->usageHelpWindow();
+        if (!help || !QTest::qWaitForWindowExposed(help))
+            qWarning("the usage-help window did not appear");
+        return help;
+    }
+
+    AboutDialog *openAbout()
+    {
+        m_window->showAbout();
+        AboutDialog *about = m_window->aboutDialog();
+        if (!about || !QTest::qWaitForWindowExposed(about))
+            qWarning("the About dialog did not appear");
+        return about;
+    }
+
+    template <typename Window>
+    static int topLevelCount()
+    {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            count += qobject_cast<Window *>(window) != nullptr;
+        return count;
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace tipor3
+
+QTEST_MAIN(tipor3::SecondaryWindowsTest)
+#include "secondary_windows_test.moc"

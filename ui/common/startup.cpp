@@ -1,11 +1,11 @@
 #include "startup.h"
 
+#include "app_icon.h"
 #include "application_info.h"
 #include "display_font.h"
 #include "fonts.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace tipor3 {
 
@@ -17,10 +17,7 @@ void prepareApplication()
         QStringLiteral("%1.%2.%3").arg(ApplicationInfo::major).arg(ApplicationInfo::minor).arg(ApplicationInfo::revision));
     QApplication::setDesktopFileName(QStringLiteral("org.tipor3.Tipor3"));
 
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/tipor3-16.xpm"));
-    icon.addFile(QStringLiteral(":/icons/tipor3-32.xpm"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(app_icon::icon());
 
     DisplayFont::load();
     fonts::installSubstitutes();

@@ -45,6 +45,7 @@ install_missing() {
 configure_and_build() {
     local tests=OFF
     [ "$mode" = test ] && tests=ON
+    # shellcheck disable=SC2086 # TIPOR3_CMAKE_ARGS holds several arguments
     cmake -S "$root" -B "$build" -G Ninja -DTIPOR3_BUILD_TESTS=$tests ${TIPOR3_CMAKE_ARGS:-}
     cmake --build "$build" --parallel
 }

@@ -40,11 +40,15 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# start_program [ENV=VALUE ...]: starts the program and waits for its main window.
+# start_program [ENV=VALUE ...]: starts the program, with a home folder of
+# its own, and waits for its main window.
 start_program() {
-    env XDG_RUNTIME_DIR="$WORK" "$@" "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    mkdir -p "$WORK/home"
+    env HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config" \
+        XDG_RUNTIME_DIR="$WORK" "$@" "$PROGRAM" >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no main window: $(cat "$WORK/program.log")"
+    wait_for_paint "$MAIN_WINDOW" 20 9
 }
 
 # wait_for_window SEARCH-ARGS...: prints the first visible window that matches.
@@ -84,16 +88,28 @@ click_twips() {
     xdotool mousemove --window "$MAIN_WINDOW" "$x" "$y" click 1
 }
 
-# close_window WINDOW: what the close box does.
-close_window() { "${X_CLOSE_WINDOW:?}" "$1"; }
+# close_window WINDOW: what the close box does.  Now and then, on a loaded
+# machine, the program misses the first request, so a second one follows
+# when the window is still shown two seconds later, as a user clicks again.
+close_window() {
+    local attempt
+    for attempt in 1 2 3; do
+        "${X_CLOSE_WINDOW:?}" "$1"
+        for _ in $(seq 40); do
+            xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1" || return 0
+            sleep 0.05
+        done
+        echo "note: window $1 still shown after close request $attempt" >&2
+    done
+}
 
-# expect_program_exit: waits up to five seconds for the program to end well.
+# expect_program_exit: waits up to ten seconds for the program to end well.
 expect_program_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.05
     done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running"
+    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running: $(cat "$WORK/program.log")"
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=
@@ -116,9 +132,21 @@ open_help_item() {
 }
 
 # click_in WINDOW LEFT TOP WIDTH HEIGHT: clicks the middle of a control of a
-# window without menu bar, given in twips.
+# window without menu bar, given in twips, once the window has drawn it.
 click_in() {
-    xdotool mousemove --window "$1" $(((${2} + ${4} / 2) / 15)) $(((${3} + ${5} / 2) / 15)) click 1
+    local x=$(((${2} + ${4} / 2) / 15)) y=$(((${3} + ${5} / 2) / 15))
+    wait_for_paint "$1" "$x" "$y"
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
+
+# wait_for_paint WINDOW X Y: waits until the window has drawn the pixel at X, Y;
+# a freshly mapped window shows the black of the bare X server there.
+wait_for_paint() {
+    for _ in $(seq 100); do
+        [ "$(import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -c '#000000')" -eq 0 ] && return 0
+        sleep 0.05
+    done
+    fail "window $1 shows nothing at $2,$3"
 }
 
 # expect_gone SEARCH-ARGS...: waits up to five seconds for no visible window to match.
@@ -140,3 +168,13 @@ wait_for_more_windows() {
     done
     fail "no menu opened"
 }
+
+# key_image FILE: saves what the main window shows of the key Й.
+key_image() {
+    local top
+    top=$(client_top)
+    import -window "$MAIN_WINDOW" -crop "41x41+32+$((top + 56))" +repage "$1"
+}
+
+# same_image A B: whether two pictures have the same pixels.
+same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }

@@ -40,7 +40,7 @@ QStringList DisplayFont::bundledFiles()
     const QDir programDir(QCoreApplication::applicationDirPath());
     return {
         programDir.filePath(QStringLiteral("font.ttf")),
-        QDir::cleanPath(programDir.filePath(QStringLiteral("../share/tipor3/font.ttf"))),
+        QDir::cleanPath(programDir.filePath(QStringLiteral(TIPOR3_DATA_FROM_BIN "/font.ttf"))),
     };
 }
 

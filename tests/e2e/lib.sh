@@ -169,12 +169,19 @@ wait_for_more_windows() {
     fail "no menu opened"
 }
 
-# key_image FILE: saves what the main window shows of the key Й.
-key_image() {
+# client_image FILE LEFT TOP WIDTH HEIGHT: saves what the main window shows of
+# a part of its client area, given in pixels.
+client_image() {
     local top
     top=$(client_top)
-    import -window "$MAIN_WINDOW" -crop "41x41+32+$((top + 56))" +repage "$1"
+    import -window "$MAIN_WINDOW" -crop "${4}x${5}+${2}+$((top + ${3}))" +repage "$1"
 }
+
+# key_image FILE: saves what the main window shows of the key Й.
+key_image() { client_image "$1" 32 56 41 41; }
+
+# text_image FILE: saves the start of the composed text, under "Вы написали:".
+text_image() { client_image "$1" 8 336 200 33; }
 
 # same_image A B: whether two pictures have the same pixels.
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }

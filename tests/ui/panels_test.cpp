@@ -28,8 +28,7 @@ private slots:
         auto chooser = std::make_unique<test::ScriptedColourChooser>();
         m_chooser = chooser.get();
         m_window = std::make_unique<MainWindow>(std::move(chooser));
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        test::showAndWait(m_window.get());
     }
     void cleanup() { m_window.reset(); }
 

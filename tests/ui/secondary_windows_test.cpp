@@ -28,8 +28,7 @@ private slots:
     void init()
     {
         m_window = std::make_unique<MainWindow>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        test::showAndWait(m_window.get());
     }
     void cleanup()
     {

@@ -36,6 +36,14 @@ inline QImage screenImage(const QWidget *widget)
 
 inline QColor pixelOnScreen(const QWidget *widget, QPoint at) { return screenImage(widget).pixelColor(at); }
 
+// Shows `window` and waits until it is on screen.
+template <typename Window>
+void showAndWait(Window *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
 // A data table of widgets by name and their designed geometry in twips.
 inline void addTwipsGeometryColumns()
 {

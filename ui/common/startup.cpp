@@ -3,6 +3,7 @@
 #include "app_icon.h"
 #include "application_info.h"
 #include "display_font.h"
+#include "font_watcher.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void prepareApplication()
 
     DisplayFont::load();
     fonts::installSubstitutes();
+    FontWatcher::watchWhileMissing();
 }
 
 } // namespace tipor3

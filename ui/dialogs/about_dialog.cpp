@@ -70,7 +70,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     white->setGeometry(QRect(twipsPoint(105, 2460), QPoint(twips(5654), twips(2460) + 1)));
 
     auto *description = makeLabel(this, "lblDescription", twipsRect(1050, 1125, 3885, 1170), fonts::display(14.25));
-    description->setText(glyphCaption(u"Проект для наших эммигрантов."));
+    setGlyphCaption(description, u"Проект для наших эммигрантов.");
     m_title = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 480), fonts::msSansSerif(kPoints, true));
     m_version = makeLabel(this, "lblVersion", twipsRect(1050, 720, 3885, 225), fonts::msSansSerif(kPoints, true));
     auto *disclaimer = makeLabel(this, "lblDisclaimer", twipsRect(255, 2625, 3870, 825), fonts::msSansSerif(kPoints, true));

@@ -19,10 +19,9 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(twipsSize(9090, 2865));
 
-    auto *text = new QLabel(glyphCaption(u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры "
-                                         u"набираем слово, переключаемся на русский и набираем весь текст из "
-                                         u"последнего фрейма. Вот и всЕ!"),
-                            this);
+    auto *text = new QLabel(this);
+    setGlyphCaption(text, u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры набираем слово, "
+                          u"переключаемся на русский и набираем весь текст из последнего фрейма. Вот и всЕ!");
     text->setObjectName(QStringLiteral("Label6"));
     text->setGeometry(twipsRect(120, 120, 8895, 2175));
     text->setFont(fonts::display(20.25));

@@ -14,13 +14,15 @@ constexpr double kPoints = 20.25;
 } // namespace
 
 ColourPanel::ColourPanel(QWidget *parent)
-    : QGroupBox(glyphCaption(u"Настройка цвета"), parent)
+    : QGroupBox(parent)
 {
+    setGlyphCaption(this, u"Настройка цвета");
     setObjectName(QStringLiteral("Frame3"));
     setGeometry(twipsRect(120, 720, 9375, 3735));
     setFont(fonts::display(kPoints));
 
-    auto *current = new QLabel(glyphCaption(u"Текущий цвет:"), this);
+    auto *current = new QLabel(this);
+    setGlyphCaption(current, u"Текущий цвет:");
     current->setObjectName(QStringLiteral("Label4"));
     current->setGeometry(twipsRect(120, 480, 3495, 495));
     current->setFont(fonts::display(kPoints));
@@ -32,7 +34,8 @@ ColourPanel::ColourPanel(QWidget *parent)
     m_sample->setFillColour(palette().color(QPalette::Midlight));
 
     const auto makeButton = [this](const char *name, std::u16string_view caption, int top) {
-        auto *button = new QPushButton(glyphCaption(caption), this);
+        auto *button = new QPushButton(this);
+        setGlyphCaption(button, caption);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(twipsRect(3720, top, 5295, 615));
         button->setFont(fonts::display(kPoints));

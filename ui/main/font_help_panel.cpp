@@ -25,7 +25,8 @@ FontHelpPanel::FontHelpPanel(QWidget *parent)
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);
 
-    m_testButton = new QPushButton(glyphCaption(u"Если на этой кнопке русский текст - вы все сделали правильно"), this);
+    m_testButton = new QPushButton(this);
+    setGlyphCaption(m_testButton, u"Если на этой кнопке русский текст - вы все сделали правильно");
     m_testButton->setObjectName(QStringLiteral("Command43"));
     m_testButton->setGeometry(twipsRect(120, 3120, 9135, 495));
     m_testButton->setFont(fonts::display(12));

@@ -122,6 +122,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     chainFocus();
 
     m_composition.onKeystrokeTextChanged([this](std::string_view text) { showKeystrokeText(text); });
+    showDisplayText();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeCentred();
@@ -216,6 +217,8 @@ void MainWindow::buildKeys(KeyGroup group)
         button->setGeometry(keyGeometry(key));
         button->setFont(glyph == ' ' ? fonts::arial(kLargePoints) : fonts::display(kLargePoints));
         button->setStyleSheet(style);
+        if (glyph != ' ')
+            button->setAccessibleName(cyrillicText({&glyph, 1}));
         m_keys->addButton(button, static_cast<int>(index));
     }
 }
@@ -228,7 +231,8 @@ const KeyDef &MainWindow::keyOf(QAbstractButton *button) const
 void MainWindow::buildTextFrames()
 {
     const auto makeFrame = [this](const char *name, std::u16string_view caption, int top) {
-        auto *frame = new QGroupBox(glyphCaption(caption), m_client);
+        auto *frame = new QGroupBox(m_client);
+        setGlyphCaption(frame, caption);
         frame->setObjectName(QString::fromLatin1(name));
         frame->setGeometry(twipsRect(120, top, 9375, 1455));
         frame->setFont(fonts::display(kLargePoints));
@@ -246,6 +250,7 @@ void MainWindow::buildTextFrames()
 
     m_displayFrame = makeFrame("Frame1", u"Вы написали:", 4440);
     m_displayLabel = makeLabel(m_displayFrame, "Label2", 0, fonts::display(kLargePoints));
+    m_displayLabel->setSpokenAsCyrillic(true);
     m_keystrokeFrame = makeFrame("Frame2", u"Напишите в режиме русского языка:", 6000);
     m_keystrokeLabel = makeLabel(m_keystrokeFrame, "Label3", 120, fonts::arial(kLargePoints, true));
 }
@@ -325,6 +330,16 @@ void MainWindow::press(QAbstractButton *key)
 {
     m_composition.press(keyOf(key));
     showDisplayText();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // The text labels show as much as fits, which depends on the font.
+    if (event->type() == QEvent::FontChange) {
+        showDisplayText();
+        m_keystrokeLabel->showStartOf(m_composition.keystrokeText());
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::showDisplayText() { m_displayLabel->showStartOf(m_composition.displayText()); }

@@ -55,6 +55,9 @@ public:
     UsageHelpWindow *usageHelpWindow() const;
     AboutDialog *aboutDialog() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildBanner();
     void buildKeys(KeyGroup group);

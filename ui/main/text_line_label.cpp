@@ -1,5 +1,7 @@
 #include "text_line_label.h"
 
+#include "glyphs.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -18,7 +20,12 @@ TextLineLabel::TextLineLabel(QWidget *parent)
 void TextLineLabel::showStartOf(std::string_view latin1Text)
 {
     const auto shown = std::min<std::size_t>(latin1Text.size(), static_cast<std::size_t>(visibleCharacterLimit()));
-    setText(QString::fromLatin1(latin1Text.data(), static_cast<qsizetype>(shown)));
+    const std::string_view start = latin1Text.substr(0, shown);
+    setText(screenText(start));
+    // An empty label is read by the caption of its frame, as the toolkit
+    // does, but in Cyrillic rather than glyph text.
+    if (m_spokenAsCyrillic)
+        setAccessibleName(start.empty() && parentWidget() ? parentWidget()->accessibleName() : cyrillicText(start));
 }
 
 void TextLineLabel::changeEvent(QEvent *event)

@@ -19,6 +19,9 @@ public:
     // change of font or size the owner shows the text again.
     void showStartOf(std::string_view latin1Text);
 
+    // For glyph text: screen readers get the shown start in Cyrillic.
+    void setSpokenAsCyrillic(bool cyrillic) { m_spokenAsCyrillic = cyrillic; }
+
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -27,6 +30,7 @@ private:
     int visibleCharacterLimit();
 
     int m_limit = -1;
+    bool m_spokenAsCyrillic = false;
 };
 
 } // namespace tipor3

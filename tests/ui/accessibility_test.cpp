@@ -1,0 +1,122 @@
+#include "about_dialog.h"
+#include "main_window.h"
+#include "startup.h"
+#include "ui_test_support.h"
+#include "usage_help_window.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace tipor3 {
+
+using test::child;
+
+namespace {
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
+}
+
+} // namespace
+
+class AccessibilityTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init()
+    {
+        m_window = std::make_unique<MainWindow>();
+        test::showAndWait(m_window.get());
+    }
+    void cleanup() { m_window.reset(); }
+
+    void glyphCaptionsAreReadInCyrillic_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("shown");
+        const auto row = [](const char *name, const char16_t *spoken, const char *shownLatin1) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf16(spoken)
+                                << QString::fromLatin1(shownLatin1);
+        };
+        row("Command1", u"Й", "\xC9");
+        row("Command3", u"Ъ", "\xDA");
+        row("Command38", u"Я", "\xDF");
+        row("Command29", u".", ".");
+        row("Command16", u"!", "!");
+        row("Frame1", u"Вы написали:", "\xC2\xFB \xED\xE0\xEF\xE8\xF1\xE0\xEB\xE8:");
+        row("Frame3", u"Настройка цвета", "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0");
+        row("Label4", u"Текущий цвет:", "\xD2\xE5\xEA\xF3\xF9\xE8\xE9 \xF6\xE2\xE5\xF2:");
+        row("Command39", u"ИЗМЕНИТЬ", "\xC8\xC7\xCC\xC5\xCD\xC8\xD2\xDC");
+        row("Command42", u"ЗАКРЫТЬ", "\xC7\xC0\xCA\xD0\xDB\xD2\xDC");
+    }
+    void glyphCaptionsAreReadInCyrillic()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        QFETCH(QString, shown);
+        QWidget *widget = m_window->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(accessibleName(widget), spoken);
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const auto *frame = qobject_cast<QGroupBox *>(widget);
+        const QString visible = button ? button->text() : label ? label->text() : frame ? frame->title() : QString();
+        QCOMPARE(visible, shown);
+    }
+
+    void longerGlyphTextsAreReadInCyrillic()
+    {
+        QCOMPARE(accessibleName(child(m_window.get(), "Frame2")), QStringLiteral("Напишите в режиме русского языка:"));
+        QCOMPARE(accessibleName(child(m_window.get(), "Command43")),
+                 QStringLiteral("Если на этой кнопке русский текст - вы все сделали правильно"));
+
+        m_window->showUsageHelp();
+        const QString help = accessibleName(child(m_window->usageHelpWindow(), "Label6"));
+        QVERIFY(help.startsWith(QStringLiteral("Много говорить не буду")));
+        QVERIFY(help.endsWith(QStringLiteral("Вот и всЕ!")));
+
+        m_window->showAbout();
+        QCOMPARE(accessibleName(child(m_window->aboutDialog(), "lblDescription")),
+                 QStringLiteral("Проект для наших эммигрантов."));
+    }
+
+    void theComposedTextIsReadInCyrillicAndTheKeystrokesAsTheyAre()
+    {
+        QCOMPARE(accessibleName(child(m_window.get(), "Label2")), QStringLiteral("Вы написали:"));
+        for (const char *key : {"Command1", "Command14", "Command38", "Command29"})
+            QTest::mouseClick(child<QPushButton>(m_window.get(), key), Qt::LeftButton);
+        QCOMPARE(accessibleName(child(m_window.get(), "Label2")), QStringLiteral("Й Я."));
+        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString::fromLatin1("\xC9 \xDF."));
+        QCOMPARE(accessibleName(child(m_window.get(), "Label3")), QStringLiteral("q  z/"));
+
+        // Emptied, it is read by its frame's caption, as the toolkit reads an empty label.
+        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command40"), Qt::LeftButton);
+        QCOMPARE(accessibleName(child(m_window.get(), "Label2")), QStringLiteral("Вы написали:"));
+    }
+
+    void englishCaptionsStayAsTheyAre()
+    {
+        QCOMPARE(accessibleName(child(m_window.get(), "Command40")), QStringLiteral("CLEAN"));
+        QCOMPARE(accessibleName(child(m_window.get(), "Command41")), QStringLiteral("COLOR"));
+        m_window->showAbout();
+        QCOMPARE(accessibleName(child(m_window->aboutDialog(), "cmdOK")), QStringLiteral("OK"));
+    }
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace tipor3
+
+QTEST_MAIN(tipor3::AccessibilityTest)
+#include "accessibility_test.moc"

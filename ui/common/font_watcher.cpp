@@ -1,0 +1,144 @@
+#include "font_watcher.h"
+
+#include "display_font.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEvent>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace tipor3 {
+namespace {
+
+// Copying a font takes a moment; look once the folder has been quiet this long.
+constexpr int kSettleMilliseconds = 200;
+
+const QStringList kFontFilePatterns{QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc"),
+                                    QStringLiteral("*.TTF"), QStringLiteral("*.OTF"), QStringLiteral("*.TTC")};
+
+QString signature(const QFileInfo &file)
+{
+    return QStringLiteral("%1:%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+FontWatcher::FontWatcher(QStringList folders, QObject *parent)
+    : QObject(parent)
+    , m_folders(std::move(folders))
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMilliseconds);
+    connect(&m_settle, &QTimer::timeout, this, &FontWatcher::scan);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+
+    // Fonts already there are not news: only what arrives from now on is tried.
+    for (const QString &folder : m_folders) {
+        QDirIterator it(folder, kFontFilePatterns, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            m_tried.insert(file.absoluteFilePath(), signature(file));
+        }
+    }
+    watch();
+}
+
+QStringList FontWatcher::standardFolders()
+{
+    QStringList folders;
+    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(QDir(data).filePath(QStringLiteral("fonts")));
+    folders.append(QDir::home().filePath(QStringLiteral(".fonts")));
+    folders.removeDuplicates();
+    return folders;
+}
+
+void FontWatcher::watchWhileMissing()
+{
+    if (DisplayFont::isAvailable())
+        return;
+    auto *watcher = new FontWatcher(standardFolders(), qApp);
+    connect(watcher, &FontWatcher::displayFontLoaded, watcher, [watcher] {
+        refreshFonts();
+        watcher->deleteLater();
+    });
+}
+
+void FontWatcher::watch()
+{
+    QStringList paths;
+    for (const QString &folder : m_folders) {
+        // A folder that does not exist yet is watched through its nearest ancestor.
+        QDir existing(folder);
+        while (!existing.exists() && !existing.isRoot())
+            existing.setPath(QDir::cleanPath(existing.filePath(QStringLiteral(".."))));
+        paths.append(existing.absolutePath());
+        if (existing.absolutePath() != QDir(folder).absolutePath())
+            continue;
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths.append(it.next());
+    }
+    paths.removeDuplicates();
+    const QStringList watched = m_watcher.directories();
+    QStringList added;
+    for (const QString &path : paths) {
+        if (!watched.contains(path))
+            added.append(path);
+    }
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
+}
+
+void FontWatcher::scan()
+{
+    watch();
+    for (const QString &folder : m_folders) {
+        QDirIterator it(folder, kFontFilePatterns, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            const QString path = QFileInfo(it.next()).absoluteFilePath();
+            if (tryFile(path)) {
+                m_watcher.removePaths(m_watcher.files() + m_watcher.directories());
+                emit displayFontLoaded(path);
+                return;
+            }
+        }
+    }
+}
+
+bool FontWatcher::tryFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString now = signature(file);
+    if (m_tried.value(path) == now)
+        return false;
+    m_tried.insert(path, now);
+    if (DisplayFont::loadFile(path))
+        return true;
+    // It may still be being written: look again when it changes.
+    if (!m_watcher.files().contains(path))
+        m_watcher.addPath(path);
+    return false;
+}
+
+void refreshFonts()
+{
+    // Windows last: a main window shows as much text as its labels now hold.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (bool windows : {false, true}) {
+        for (QWidget *widget : widgets) {
+            if (widget->isWindow() != windows)
+                continue;
+            QEvent change(QEvent::FontChange);
+            QCoreApplication::sendEvent(widget, &change);
+            widget->updateGeometry();
+            widget->update();
+        }
+    }
+}
+
+} // namespace tipor3

@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    tipor3::choosePlatform();
     QApplication app(argc, argv);
     tipor3::prepareApplication();
     tipor3::MainWindow window;

@@ -10,6 +10,23 @@
 
 namespace tipor3 {
 
+std::string preferredPlatform(std::string_view chosenPlatform, std::string_view waylandDisplay,
+                              std::string_view x11Display)
+{
+    if (chosenPlatform.empty() && !waylandDisplay.empty() && !x11Display.empty())
+        return "xcb";
+    return {};
+}
+
+void choosePlatform()
+{
+    const std::string platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM").toStdString(),
+                                                   qgetenv("WAYLAND_DISPLAY").toStdString(),
+                                                   qgetenv("DISPLAY").toStdString());
+    if (!platform.empty())
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+}
+
 void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("tipor3"));

@@ -5,7 +5,8 @@
 
 int main(int argc, char *argv[])
 {
-    tipor3::choosePlatform();
+    if (!tipor3::choosePlatform())
+        return 1;
     QApplication app(argc, argv);
     tipor3::prepareApplication();
     tipor3::MainWindow window;

@@ -8,6 +8,10 @@
 
 #include <QApplication>
 
+#include <xcb/xcb.h>
+
+#include <cstdio>
+
 namespace tipor3 {
 
 std::string preferredPlatform(std::string_view chosenPlatform, std::string_view waylandDisplay,
@@ -18,13 +22,30 @@ std::string preferredPlatform(std::string_view chosenPlatform, std::string_view 
     return {};
 }
 
-void choosePlatform()
+bool choosePlatform()
 {
     const std::string platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM").toStdString(),
                                                    qgetenv("WAYLAND_DISPLAY").toStdString(),
                                                    qgetenv("DISPLAY").toStdString());
     if (!platform.empty())
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    const bool x11 = chosen.startsWith("xcb") || (chosen.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    if (!x11)
+        return true;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        std::fprintf(stderr, "tipor3: no display: DISPLAY is not set; start Tipor3 from a desktop session\n");
+        return false;
+    }
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!reachable)
+        std::fprintf(stderr, "tipor3: cannot open the display \"%s\"; start Tipor3 from a desktop session\n",
+                     display.constData());
+    return reachable;
 }
 
 void prepareApplication()

@@ -13,8 +13,11 @@ namespace tipor3 {
 std::string preferredPlatform(std::string_view chosenPlatform, std::string_view waylandDisplay,
                               std::string_view x11Display);
 
-// Applies preferredPlatform() to this process.  Call before the QApplication exists.
-void choosePlatform();
+// Applies preferredPlatform() to this process and checks that the X server
+// it will use answers.  Where none does, says so in one line on standard
+// error and returns false; the toolkit would abort with a page of advice.
+// Call before the QApplication exists.
+bool choosePlatform();
 
 
 // Names the application, sets its icon and makes its fonts available.

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# What a user's odd machine may do to the program: no display, a broken font
+# file, a home folder that is missing or read-only, an unusual locale.
+source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
+
+# No display: one line naming the problem, and a failure status.
+for display in "" ":97"; do
+    status=0
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?
+    [ "$status" -ne 0 ] || fail "with DISPLAY=[$display] the program exited with success"
+    [ "$status" -lt 128 ] || fail "with DISPLAY=[$display] the program died of signal $((status - 128))"
+    [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "with DISPLAY=[$display] it said: $(cat "$WORK/err")"
+    grep -qi "display" "$WORK/err" || fail "with DISPLAY=[$display] it did not name the display: $(cat "$WORK/err")"
+    [ -s "$WORK/out" ] && fail "with DISPLAY=[$display] it wrote to standard output"
+done
+pass "without a display it says so in one line and fails"
+
+start_xvfb
+
+# How the program looks and behaves at home, for comparison.
+compose() {
+    click_twips 480 840 615 615     # Й
+    click_twips 2040 3000 5655 615  # space
+    click_twips 1320 2280 615 615   # Я
+    expect_title "$MAIN_WINDOW" "q  z"
+}
+start_program
+compose
+key_image "$WORK/key-with-font.png"
+text_image "$WORK/text-with-font.png"
+close_window "$MAIN_WINDOW"
+expect_program_exit
+
+# A corrupt or truncated font.ttf where the program looks for it is passed over.
+mkdir -p "$WORK/alone"
+cp "$PROGRAM" "$WORK/alone/tipor3"
+key_image_without_font=
+for damage in truncated garbage; do
+    case $damage in
+        truncated) head -c 3000 "$(dirname "$PROGRAM")/font.ttf" >"$WORK/alone/font.ttf" ;;
+        garbage) head -c 45000 /dev/urandom >"$WORK/alone/font.ttf" ;;
+    esac
+    PROGRAM_SAVED=$PROGRAM
+    PROGRAM=$WORK/alone/tipor3
+    start_program
+    compose
+    key_image "$WORK/key-$damage.png"
+    same_image "$WORK/key-$damage.png" "$WORK/key-with-font.png" && fail "a $damage font file drew like the display font"
+    [ -z "$key_image_without_font" ] || same_image "$WORK/key-$damage.png" "$key_image_without_font" \
+        || fail "a $damage font file did not leave the fallback font in use"
+    key_image_without_font=$WORK/key-$damage.png
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+    PROGRAM=$PROGRAM_SAVED
+done
+pass "a truncated or garbage font.ttf is ignored and the program works with the fallback"
+
+# A home folder that does not exist, one that is empty and ones that cannot be
+# written: read-only, and (since root writes anywhere) a plain file.
+mkdir -p "$WORK/empty-home" "$WORK/locked-home"
+chmod 555 "$WORK/locked-home"
+: >"$WORK/home-is-a-file"
+for home in "$WORK/no-such-home" "$WORK/empty-home" "$WORK/locked-home" "$WORK/home-is-a-file" ""; do
+    mkdir -p "$WORK/home"
+    env HOME="$home" XDG_RUNTIME_DIR="$WORK" "$PROGRAM" >"$WORK/program.log" 2>&1 &
+    APP_PID=$!
+    MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "with HOME=[$home] no window: $(cat "$WORK/program.log")"
+    wait_for_paint "$MAIN_WINDOW" 20 9
+    compose
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+done
+pass "a missing, empty, read-only or unset home folder changes nothing"
+
+# Unusual locales change none of the texts.
+for locale in C ru_RU.KOI8-R POSIX; do
+    start_program LANG="$locale" LC_ALL="$locale"
+    compose
+    key_image "$WORK/key-$locale.png"
+    text_image "$WORK/text-$locale.png"
+    same_image "$WORK/key-$locale.png" "$WORK/key-with-font.png" || fail "under $locale the key looks different"
+    same_image "$WORK/text-$locale.png" "$WORK/text-with-font.png" || fail "under $locale the composed text looks different"
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+done
+pass "LANG=C, KOI8-R and POSIX leave the glyph text, keystroke text and title as they are"

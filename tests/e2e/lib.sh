@@ -1,6 +1,7 @@
 # Helpers for the end-to-end tests: a private X server, the real program,
 # and xdotool to use it from outside, as a person would.
 # Sourced by a test script whose first argument is the program to start.
+# SLOW=N gives every wait N times as long, for a program under valgrind.
 
 set -euo pipefail
 
@@ -40,21 +41,23 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# start_program [ENV=VALUE ...]: starts the program, with a home folder of
-# its own, and waits for its main window.
+# start_program [ENV=VALUE ...]: starts the program (under RUN_UNDER, a
+# command line, if set), with a home folder of its own, and waits for its
+# main window.
 start_program() {
     mkdir -p "$WORK/home"
     env HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config" \
-        XDG_RUNTIME_DIR="$WORK" "$@" "$PROGRAM" >"$WORK/program.log" 2>&1 &
+        XDG_RUNTIME_DIR="$WORK" "$@" ${RUN_UNDER:-} "$PROGRAM" >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no main window: $(cat "$WORK/program.log")"
     wait_for_paint "$MAIN_WINDOW" 20 9
 }
 
-# wait_for_window SEARCH-ARGS...: prints the first visible window that matches.
+# wait_for_window SEARCH-ARGS...: prints the first visible window that matches,
+# waiting up to ten seconds.
 wait_for_window() {
     local id
-    for _ in $(seq 200); do
+    for _ in $(seq $((200 * ${SLOW:-1}))); do
         id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
@@ -67,7 +70,7 @@ window_title() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME =
 # expect_title WINDOW TEXT: waits up to five seconds for the title to read TEXT.
 expect_title() {
     local title
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
         title=$(window_title "$1")
         [ "$title" = "$2" ] && return 0
         sleep 0.05
@@ -95,7 +98,7 @@ close_window() {
     local attempt
     for attempt in 1 2 3; do
         "${X_CLOSE_WINDOW:?}" "$1"
-        for _ in $(seq 40); do
+        for _ in $(seq $((40 * ${SLOW:-1}))); do
             xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1" || return 0
             sleep 0.05
         done
@@ -105,7 +108,7 @@ close_window() {
 
 # expect_program_exit: waits up to ten seconds for the program to end well.
 expect_program_exit() {
-    for _ in $(seq 200); do
+    for _ in $(seq $((200 * ${SLOW:-1}))); do
         kill -0 "$APP_PID" 2>/dev/null || break
         sleep 0.05
     done
@@ -142,7 +145,7 @@ click_in() {
 # wait_for_paint WINDOW X Y: waits until the window has drawn the pixel at X, Y;
 # a freshly mapped window shows the black of the bare X server there.
 wait_for_paint() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
         [ "$(import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -c '#000000')" -eq 0 ] && return 0
         sleep 0.05
     done
@@ -151,7 +154,7 @@ wait_for_paint() {
 
 # expect_gone SEARCH-ARGS...: waits up to five seconds for no visible window to match.
 expect_gone() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
         xdotool search --onlyvisible "$@" >/dev/null 2>&1 || return 0
         sleep 0.05
     done
@@ -162,7 +165,7 @@ visible_count() { xdotool search --onlyvisible "$@" 2>/dev/null | wc -l; }
 
 # wait_for_more_windows COUNT: waits for a menu or window of the program to open.
 wait_for_more_windows() {
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
         [ "$(visible_count --class tipor3)" -gt "$1" ] && return 0
         sleep 0.05
     done

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A scripted session under valgrind's memcheck: composing, clearing, every
+# panel and window, closing.  Any error outside the system libraries named
+# in the suppression file fails it.
+source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
+suppressions=$(cd "$(dirname "$TIPOR3_E2E_LIB")/../support" && pwd)/valgrind.supp
+
+SLOW=6
+RUN_UNDER="valgrind --tool=memcheck --error-exitcode=99 --leak-check=no --track-origins=yes \
+    --suppressions=$suppressions --gen-suppressions=all --log-file=$WORK/valgrind.log"
+start_xvfb
+# GLib's dispatcher and a session bus only add noise of their own.
+start_program QT_NO_GLIB=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
+
+click_twips 480 840 615 615     # Й
+click_twips 2040 3000 5655 615  # space
+click_twips 1320 2280 615 615   # Я
+expect_title "$MAIN_WINDOW" "q  z"
+click_twips 600 3720 4215 465   # CLEAN
+expect_title "$MAIN_WINDOW" ""
+click_twips 4920 3720 4215 465  # COLOR
+sleep 1
+click_twips 3720 2040 5295 615  # ЗАКРЫТЬ
+open_help_item 0                # What a...?
+sleep 1
+open_help_item 1                # Proga
+help=$(wait_for_window --name '^HELP!!!$') || fail "no usage-help window"
+click_in "$help" 3360 2400 2415 375
+expect_gone --name '^HELP!!!$'
+open_help_item 2                # About
+about=$(wait_for_window --name '^About Tipor3$') || fail "no About dialog"
+click_in "$about" 4245 2760 1260 345
+expect_gone --name '^About Tipor3$'
+open_help_item 1
+wait_for_window --name '^HELP!!!$' >/dev/null || fail "no usage-help window the second time"
+close_window "$MAIN_WINDOW"
+
+status=0
+for _ in $(seq 600); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$APP_PID" || status=$?
+APP_PID=
+[ "$status" -eq 0 ] || fail "valgrind reports errors (status $status):
+$(grep -v '^==[0-9]*== *$' "$WORK/valgrind.log" | head -120)"
+grep -q "ERROR SUMMARY: 0 errors" "$WORK/valgrind.log" || fail "no clean error summary: $(tail -5 "$WORK/valgrind.log")"
+pass "memcheck finds no error in a whole session"

@@ -14,7 +14,8 @@ cleanup() {
     # Keys held down when a window vanished stay held in Xvfb otherwise.
     [ -n "${DISPLAY:-}" ] && xdotool keyup shift ctrl alt Return space 2>/dev/null || true
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null || true
+    stop_xvfb
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -27,10 +28,13 @@ fail() {
 
 pass() { echo "ok: $*"; }
 
+# start_xvfb [WIDTH HEIGHT]: a private X server on a free display, for this test alone.
 start_xvfb() {
     local width=${1:-1280} height=${2:-1024}
     exec 3>"$WORK/display"
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -dpi 96 >"$WORK/xvfb.log" 2>&1 &
+    # -noreset: without it the server resets whenever its last client leaves,
+    # and a program connecting at that moment is refused.
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -dpi 96 >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 3>&-
     for _ in $(seq 100); do
@@ -41,6 +45,13 @@ start_xvfb() {
     export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+}
+
 # start_program [ENV=VALUE ...]: starts the program (under RUN_UNDER, a
 # command line, if set), with a home folder of its own, and waits for its
 # main window.
@@ -49,7 +60,7 @@ start_program() {
     env HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config" \
         XDG_RUNTIME_DIR="$WORK" "$@" ${RUN_UNDER:-} "$PROGRAM" >"$WORK/program.log" 2>&1 &
     APP_PID=$!
-    MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no main window: $(cat "$WORK/program.log")"
+    MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no main window on $DISPLAY: $(cat "$WORK/program.log")"
     wait_for_paint "$MAIN_WINDOW" 20 9
 }
 
@@ -99,7 +110,7 @@ close_window() {
     for attempt in 1 2 3; do
         "${X_CLOSE_WINDOW:?}" "$1"
         for _ in $(seq $((40 * ${SLOW:-1}))); do
-            xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$1" || return 0
+            xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx "$1" || return 0
             sleep 0.05
         done
         echo "note: window $1 still shown after close request $attempt" >&2
@@ -122,16 +133,36 @@ expect_program_exit() {
 # open_help_item INDEX: picks the INDEX-th item of the Help menu (0 "What a...?",
 # 1 "Proga", 2 "About") with the mouse and the keyboard, as a user does.
 open_help_item() {
-    local before
-    before=$(visible_count --class tipor3)
+    wait_for_no_menu
     xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
-    wait_for_more_windows "$before"
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
+        [ -n "$(menu_windows)" ] && break
+        sleep 0.05
+    done
+    [ -n "$(menu_windows)" ] || fail "no menu opened"
     xdotool key Right
-    wait_for_more_windows "$before"
     sleep 0.1
     local i
     for ((i = 0; i < $1; i++)); do xdotool key Down; done
     xdotool key Return
+    wait_for_no_menu
+}
+
+# The program's open menus: its windows that bypass the window manager.
+menu_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --class tipor3 2>/dev/null); do
+        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w"
+    done
+    return 0
+}
+
+wait_for_no_menu() {
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
+        [ -z "$(menu_windows)" ] && return 0
+        sleep 0.05
+    done
+    fail "a menu is still open"
 }
 
 # click_in WINDOW LEFT TOP WIDTH HEIGHT: clicks the middle of a control of a
@@ -152,24 +183,38 @@ wait_for_paint() {
     fail "window $1 shows nothing at $2,$3"
 }
 
-# expect_gone SEARCH-ARGS...: waits up to five seconds for no visible window to match.
-expect_gone() {
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        xdotool search --onlyvisible "$@" >/dev/null 2>&1 || return 0
-        sleep 0.05
+# Windows are found by their titles as the X server holds them; xdotool's own
+# search by name gives up on a window whose title is empty.
+
+# titled_windows REGEX [--all]: the program's shown windows (or all its
+# windows, hidden ones too) whose title matches.
+titled_windows() {
+    local w visible=--onlyvisible
+    [ "${2:-}" = --all ] && visible=
+    for w in $(xdotool search $visible --class tipor3 2>/dev/null); do
+        window_title "$w" | grep -Eq -- "$1" && echo "$w"
     done
-    fail "a window matching [$*] is still shown"
+    return 0
 }
 
-visible_count() { xdotool search --onlyvisible "$@" 2>/dev/null | wc -l; }
-
-# wait_for_more_windows COUNT: waits for a menu or window of the program to open.
-wait_for_more_windows() {
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        [ "$(visible_count --class tipor3)" -gt "$1" ] && return 0
+# wait_for_titled REGEX: prints the first shown window whose title matches.
+wait_for_titled() {
+    local id
+    for _ in $(seq $((200 * ${SLOW:-1}))); do
+        id=$(titled_windows "$1" | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
-    fail "no menu opened"
+    return 1
+}
+
+# expect_untitled REGEX: waits up to five seconds for no shown window to match.
+expect_untitled() {
+    for _ in $(seq $((100 * ${SLOW:-1}))); do
+        [ -z "$(titled_windows "$1")" ] && return 0
+        sleep 0.05
+    done
+    fail "a window titled [$1] is still shown"
 }
 
 # client_image FILE LEFT TOP WIDTH HEIGHT: saves what the main window shows of

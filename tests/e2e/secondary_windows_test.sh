@@ -7,27 +7,27 @@ start_xvfb
 start_program
 
 open_help_item 1   # Proga
-help=$(wait_for_window --name '^HELP!!!$') || fail "Proga shows no window titled HELP!!!"
+help=$(wait_for_titled '^HELP!!!$') || fail "Proga shows no window titled HELP!!!"
 pass "Proga opens HELP!!!"
 
 click_in "$help" 3360 2400 2415 375   # OK
-expect_gone --name '^HELP!!!$'
-xdotool search --name '^HELP!!!$' | grep -qx "$help" || fail "OK destroyed the usage-help window"
+expect_untitled '^HELP!!!$'
+titled_windows '^HELP!!!$' --all | grep -qx "$help" || fail "OK destroyed the usage-help window"
 open_help_item 1
-again=$(wait_for_window --name '^HELP!!!$') || fail "the second Proga shows nothing"
+again=$(wait_for_titled '^HELP!!!$') || fail "the second Proga shows nothing"
 [ "$again" = "$help" ] || fail "the second Proga made a new window"
 pass "OK hides the usage-help window and Proga shows the same one again"
 
 close_window "$help"
-expect_gone --name '^HELP!!!$'
-xdotool search --name '^HELP!!!$' >/dev/null && fail "the close box left the usage-help window behind"
+expect_untitled '^HELP!!!$'
+[ -n "$(titled_windows '^HELP!!!$' --all)" ] && fail "the close box left the usage-help window behind"
 open_help_item 1
-fresh=$(wait_for_window --name '^HELP!!!$') || fail "Proga after the close box shows nothing"
+fresh=$(wait_for_titled '^HELP!!!$') || fail "Proga after the close box shows nothing"
 [ "$fresh" != "$help" ] || fail "Proga after the close box showed the old window"
 pass "the close box destroys the usage-help window and Proga creates a fresh one"
 
 open_help_item 2   # About
-about=$(wait_for_window --name '^About Tipor3$') || fail "About shows no window titled About Tipor3"
+about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the About dialog would get a taskbar button"
 eval "$(xdotool getwindowgeometry --shell "$about")"
 [ "$X,$Y" = "156,129" ] || fail "the About dialog opened at $X,$Y"
@@ -38,14 +38,14 @@ xdotool windowmove --sync "$about" 700 0
 
 open_help_item 2
 sleep 0.3
-[ "$(visible_count --name '^About Tipor3$')" -eq 1 ] || fail "About twice shows more than one dialog"
+[ "$(titled_windows '^About Tipor3$' | wc -l)" -eq 1 ] || fail "About twice shows more than one dialog"
 pass "About twice leaves one dialog"
 
 click_in "$about" 4245 2760 1260 345   # OK
-expect_gone --name '^About Tipor3$'
-xdotool search --name '^About Tipor3$' >/dev/null && fail "OK left the About dialog behind"
+expect_untitled '^About Tipor3$'
+[ -n "$(titled_windows '^About Tipor3$' --all)" ] && fail "OK left the About dialog behind"
 open_help_item 2
-reopened=$(wait_for_window --name '^About Tipor3$') || fail "About after OK shows nothing"
+reopened=$(wait_for_titled '^About Tipor3$') || fail "About after OK shows nothing"
 xprop -id "$reopened" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the new About dialog would get a taskbar button"
 pass "OK destroys the About dialog and About creates it again"
 

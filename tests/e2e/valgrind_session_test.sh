@@ -21,19 +21,23 @@ click_twips 600 3720 4215 465   # CLEAN
 expect_title "$MAIN_WINDOW" ""
 click_twips 4920 3720 4215 465  # COLOR
 sleep 1
-click_twips 3720 2040 5295 615  # ЗАКРЫТЬ
+click_twips 3840 2040 5295 615  # ИЗМЕНИТЬ, in the panel at 120, 720
+chooser=$(wait_for_titled '^Select Color$') || fail "no colour dialog"
+xdotool windowfocus --sync "$chooser" key Escape
+expect_untitled '^Select Color$'
+click_twips 3840 2760 5295 615  # ЗАКРЫТЬ
 open_help_item 0                # What a...?
 sleep 1
 open_help_item 1                # Proga
-help=$(wait_for_window --name '^HELP!!!$') || fail "no usage-help window"
+help=$(wait_for_titled '^HELP!!!$') || fail "no usage-help window"
 click_in "$help" 3360 2400 2415 375
-expect_gone --name '^HELP!!!$'
+expect_untitled '^HELP!!!$'
 open_help_item 2                # About
-about=$(wait_for_window --name '^About Tipor3$') || fail "no About dialog"
+about=$(wait_for_titled '^About Tipor3$') || fail "no About dialog"
 click_in "$about" 4245 2760 1260 345
-expect_gone --name '^About Tipor3$'
+expect_untitled '^About Tipor3$'
 open_help_item 1
-wait_for_window --name '^HELP!!!$' >/dev/null || fail "no usage-help window the second time"
+wait_for_titled '^HELP!!!$' >/dev/null || fail "no usage-help window the second time"
 close_window "$MAIN_WINDOW"
 
 status=0

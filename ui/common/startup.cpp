@@ -8,9 +8,9 @@
 
 #include <QApplication>
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace tipor3 {
 
@@ -22,6 +22,32 @@ std::string preferredPlatform(std::string_view chosenPlatform, std::string_view 
     return {};
 }
 
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+bool g_startupHandlerInstalled = false;
+
+// While the toolkit connects to the display, its complaints are held back:
+// where it cannot, it would print a page of advice and abort.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool platform = context.category && std::strncmp(context.category, "qt.qpa.", 7) == 0;
+    if (type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "tipor3: cannot open the display \"%s\"; start Tipor3 from a desktop session\n",
+                     display.constData());
+        std::_Exit(1);
+    }
+    if (platform && type >= QtWarningMsg)
+        return;
+    if (g_defaultHandler)
+        g_defaultHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 bool choosePlatform()
 {
     const std::string platform = preferredPlatform(qgetenv("QT_QPA_PLATFORM").toStdString(),
@@ -31,25 +57,21 @@ bool choosePlatform()
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
 
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
-    const bool x11 = chosen.startsWith("xcb") || (chosen.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
-    if (!x11)
-        return true;
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) {
+    if (chosen.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "tipor3: no display: DISPLAY is not set; start Tipor3 from a desktop session\n");
         return false;
     }
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!reachable)
-        std::fprintf(stderr, "tipor3: cannot open the display \"%s\"; start Tipor3 from a desktop session\n",
-                     display.constData());
-    return reachable;
+    g_defaultHandler = qInstallMessageHandler(startupMessageHandler);
+    g_startupHandlerInstalled = true;
+    return true;
 }
 
 void prepareApplication()
 {
+    if (g_startupHandlerInstalled) {
+        qInstallMessageHandler(g_defaultHandler);
+        g_startupHandlerInstalled = false;
+    }
     QApplication::setApplicationName(QStringLiteral("tipor3"));
     QApplication::setOrganizationName(QStringLiteral("Tipor3"));
     QApplication::setApplicationVersion(

@@ -13,10 +13,11 @@ namespace tipor3 {
 std::string preferredPlatform(std::string_view chosenPlatform, std::string_view waylandDisplay,
                               std::string_view x11Display);
 
-// Applies preferredPlatform() to this process and checks that the X server
-// it will use answers.  Where none does, says so in one line on standard
-// error and returns false; the toolkit would abort with a page of advice.
-// Call before the QApplication exists.
+// Applies preferredPlatform() to this process.  Without any display it says
+// so in one line on standard error and returns false; where the display does
+// not answer, the QApplication's constructor ends the program the same way
+// (the toolkit itself would abort with a page of advice).  Call before the
+// QApplication exists, and prepareApplication() after.
 bool choosePlatform();
 
 

@@ -1,6 +1,6 @@
 // The keys are drawn in the display font when it can be had, and in the
 // fallback font, showing the Latin-1 characters of the codes, when not.
-#include "button_style.h"
+#include "coloured_button.h"
 #include "display_font.h"
 #include "fonts.h"
 #include "main_window.h"
@@ -23,7 +23,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *key = test::child<QPushButton>(&window, "Command1");
+        auto *key = test::child<ColouredButton>(&window, "Command1");
         const QString fallback = QFontInfo(key->font()).family();
         QVERIFY(fallback != fonts::kDisplayFamily);
 
@@ -60,7 +60,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *key = test::child<QPushButton>(&window, "Command1");
+        auto *key = test::child<ColouredButton>(&window, "Command1");
         QCOMPARE(QFontInfo(key->font()).family(), fonts::kDisplayFamily);
 
         // The display font is DejaVu Sans with its Cyrillic moved, so Й must
@@ -72,13 +72,12 @@ private slots:
 
 private:
     // How a button like `key` looks with `text` in `family`.
-    static QImage rendering(const QPushButton &key, const QString &family, const QString &text)
+    static QImage rendering(const ColouredButton &key, const QString &family, const QString &text)
     {
         QWidget window;
         window.setWindowFlags(Qt::FramelessWindowHint);
-        auto *reference = new QPushButton(text, &window);
+        auto *reference = new ColouredButton(text, key.colour(), &window);
         reference->setGeometry(QRect(QPoint(0, 0), key.size()));
-        reference->setStyleSheet(key.styleSheet());
         QFont font = key.font();
         font.setFamily(family);
         reference->setFont(font);

@@ -5,7 +5,13 @@
 namespace tipor3::app_icon {
 namespace {
 
-QImage designed(int size) { return QImage(QStringLiteral(":/icons/tipor3-%1.xpm").arg(size)); }
+// Each source image is read once.
+const QImage &designed(int size)
+{
+    static const QImage small(QStringLiteral(":/icons/tipor3-16.xpm"));
+    static const QImage large(QStringLiteral(":/icons/tipor3-32.xpm"));
+    return size == 16 ? small : large;
+}
 
 } // namespace
 
@@ -21,7 +27,7 @@ QImage image(int size)
 QIcon icon()
 {
     QIcon result;
-    for (int size : {16, 32, 48, 64, 96, 128})
+    for (int size : {16, 32, 48, 64})
         result.addPixmap(QPixmap::fromImage(image(size)));
     return result;
 }

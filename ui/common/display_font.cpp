@@ -7,17 +7,36 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 namespace tipor3 {
 
 bool DisplayFont::load()
 {
-    if (isAvailable())
+    if (isInstalled())
         return true;
     for (const QString &path : bundledFiles()) {
         if (loadFile(path))
             return true;
     }
     return false;
+}
+
+bool DisplayFont::isInstalled()
+{
+    // Asked of fontconfig itself: the toolkit's font list would be read in
+    // full here and again once the bundled font is added, which costs start-up.
+    const QByteArray name = fonts::kDisplayFamily.toUtf8();
+    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
+                                        reinterpret_cast<const FcChar8 *>(name.constData()), nullptr);
+    FcObjectSet *family = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *found = FcFontList(nullptr, pattern, family);
+    const bool installed = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(family);
+    FcPatternDestroy(pattern);
+    return installed;
 }
 
 bool DisplayFont::isAvailable() { return QFontDatabase::families().contains(fonts::kDisplayFamily); }

@@ -16,7 +16,11 @@ public:
     // Call before the first widget is created.  True when the font is usable.
     static bool load();
 
+    // Whether the toolkit can draw the display font, installed or loaded.
     static bool isAvailable();
+
+    // Whether the system has the family installed.
+    static bool isInstalled();
 
     // Loads one font file if it holds the display family; true on success.
     static bool loadFile(const QString &path);

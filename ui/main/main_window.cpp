@@ -2,10 +2,10 @@
 
 #include "about_dialog.h"
 #include "application_info.h"
-#include "button_style.h"
 #include "colour_chooser.h"
 #include "colour_panel.h"
 #include "colour_sample.h"
+#include "coloured_button.h"
 #include "font_help_panel.h"
 #include "fonts.h"
 #include "glyphs.h"
@@ -205,18 +205,17 @@ void MainWindow::buildBanner()
 
 void MainWindow::buildKeys(KeyGroup group)
 {
-    const QString style = colouredButtonStyle(group == KeyGroup::Letter ? kLetterKeyColour : kBottomKeyColour);
+    const QColor colour = group == KeyGroup::Letter ? kLetterKeyColour : kBottomKeyColour;
     const auto keys = KeyMap::all();
     for (std::size_t index = 0; index < keys.size(); ++index) {
         const KeyDef &key = keys[index];
         if (key.group != group)
             continue;
         const char glyph = static_cast<char>(key.glyph);
-        auto *button = new QPushButton(screenText({&glyph, 1}), m_client);
+        auto *button = new ColouredButton(screenText({&glyph, 1}), colour, m_client);
         button->setObjectName(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())));
         button->setGeometry(keyGeometry(key));
         button->setFont(glyph == ' ' ? fonts::arial(kLargePoints) : fonts::display(kLargePoints));
-        button->setStyleSheet(style);
         if (glyph != ' ')
             button->setAccessibleName(cyrillicText({&glyph, 1}));
         m_keys->addButton(button, static_cast<int>(index));
@@ -258,11 +257,10 @@ void MainWindow::buildTextFrames()
 void MainWindow::buildCommandButtons()
 {
     const auto makeButton = [this](const char *name, const QString &caption, int left) {
-        auto *button = new QPushButton(caption, m_client);
+        auto *button = new ColouredButton(caption, kCommandColour, m_client);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(twipsRect(left, 3720, 4215, 465));
         button->setFont(fonts::arial(kLargePoints, true));
-        button->setStyleSheet(colouredButtonStyle(kCommandColour));
         return button;
     };
     m_cleanButton = makeButton("Command40", QStringLiteral("CLEAN"), 600);

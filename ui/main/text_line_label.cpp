@@ -19,7 +19,10 @@ TextLineLabel::TextLineLabel(QWidget *parent)
 
 void TextLineLabel::showStartOf(std::string_view latin1Text)
 {
-    const auto shown = std::min<std::size_t>(latin1Text.size(), static_cast<std::size_t>(visibleCharacterLimit()));
+    // An empty text needs no measuring, which keeps the start quick.
+    const auto shown = latin1Text.empty()
+        ? std::size_t{0}
+        : std::min<std::size_t>(latin1Text.size(), static_cast<std::size_t>(visibleCharacterLimit()));
     const std::string_view start = latin1Text.substr(0, shown);
     setText(screenText(start));
     // An empty label is read by the caption of its frame, as the toolkit

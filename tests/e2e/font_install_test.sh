@@ -8,22 +8,12 @@ font=$(dirname "$PROGRAM")/font.ttf
 [ -f "$font" ] || fail "no display font beside $PROGRAM"
 start_xvfb
 
-# How the keys and the text look with the font, from the program beside it.
-start_program
-click_twips 480 840 615 615   # Й
-expect_title "$MAIN_WINDOW" "q"
-key_image "$WORK/key-with-font.png"
-text_image "$WORK/text-with-font.png"
-close_window "$MAIN_WINDOW"
-expect_program_exit
+reference_images
 
 # The same program alone in a folder: no font beside it, none installed.
-mkdir -p "$WORK/alone"
-cp "$PROGRAM" "$WORK/alone/tipor3"
-PROGRAM=$WORK/alone/tipor3
+PROGRAM=$(program_alone)
 start_program
-click_twips 480 840 615 615
-expect_title "$MAIN_WINDOW" "q"
+compose
 key_image "$WORK/key-before.png"
 same_image "$WORK/key-before.png" "$WORK/key-with-font.png" && fail "the key is drawn in the display font before it is installed"
 pass "without the font the key shows its fallback letter"

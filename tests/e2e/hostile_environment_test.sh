@@ -18,22 +18,10 @@ pass "without a display it says so in one line and fails"
 start_xvfb
 
 # How the program looks and behaves at home, for comparison.
-compose() {
-    click_twips 480 840 615 615     # Й
-    click_twips 2040 3000 5655 615  # space
-    click_twips 1320 2280 615 615   # Я
-    expect_title "$MAIN_WINDOW" "q  z"
-}
-start_program
-compose
-key_image "$WORK/key-with-font.png"
-text_image "$WORK/text-with-font.png"
-close_window "$MAIN_WINDOW"
-expect_program_exit
+reference_images
 
 # A corrupt or truncated font.ttf where the program looks for it is passed over.
-mkdir -p "$WORK/alone"
-cp "$PROGRAM" "$WORK/alone/tipor3"
+alone=$(program_alone)
 key_image_without_font=
 for damage in truncated garbage; do
     case $damage in
@@ -41,7 +29,7 @@ for damage in truncated garbage; do
         garbage) head -c 45000 /dev/urandom >"$WORK/alone/font.ttf" ;;
     esac
     PROGRAM_SAVED=$PROGRAM
-    PROGRAM=$WORK/alone/tipor3
+    PROGRAM=$alone
     start_program
     compose
     key_image "$WORK/key-$damage.png"

@@ -233,3 +233,30 @@ text_image() { client_image "$1" 8 336 200 33; }
 
 # same_image A B: whether two pictures have the same pixels.
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# compose: clicks Й, the space key and Я, as a user does, and waits for the title.
+compose() {
+    click_twips 480 840 615 615     # Й
+    click_twips 2040 3000 5655 615  # space
+    click_twips 1320 2280 615 615   # Я
+    expect_title "$MAIN_WINDOW" "q  z"
+}
+
+# reference_images: saves key-with-font.png and text-with-font.png in WORK,
+# how the program beside its font shows the key Й and the text compose() makes.
+reference_images() {
+    start_program
+    compose
+    key_image "$WORK/key-with-font.png"
+    text_image "$WORK/text-with-font.png"
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+}
+
+# program_alone: copies the program into a folder of its own, with no font
+# beside it, and prints the copy's path.
+program_alone() {
+    mkdir -p "$WORK/alone"
+    cp "$PROGRAM" "$WORK/alone/tipor3"
+    echo "$WORK/alone/tipor3"
+}

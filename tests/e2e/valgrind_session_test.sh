@@ -13,10 +13,7 @@ start_xvfb
 start_program QT_NO_GLIB=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 
-click_twips 480 840 615 615     # Й
-click_twips 2040 3000 5655 615  # space
-click_twips 1320 2280 615 615   # Я
-expect_title "$MAIN_WINDOW" "q  z"
+compose
 click_twips 600 3720 4215 465   # CLEAN
 expect_title "$MAIN_WINDOW" ""
 click_twips 4920 3720 4215 465  # COLOR

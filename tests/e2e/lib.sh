@@ -134,10 +134,16 @@ expect_program_exit() {
 # 1 "Proga", 2 "About") with the mouse and the keyboard, as a user does.
 open_help_item() {
     wait_for_no_menu
-    xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        [ -n "$(menu_windows)" ] && break
-        sleep 0.05
+    # A program slowed down (under valgrind) now and then misses a click on
+    # its menu bar; a user would click again once nothing has opened.
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
+        for _ in $(seq $((60 * ${SLOW:-1}))); do
+            [ -n "$(menu_windows)" ] && break 2
+            sleep 0.05
+        done
+        echo "note: no menu after click $attempt on the menu bar" >&2
     done
     [ -n "$(menu_windows)" ] || fail "no menu opened"
     xdotool key Right

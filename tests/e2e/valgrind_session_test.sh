@@ -14,6 +14,7 @@ start_program QT_NO_GLIB=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 
 compose
+pass "composed"
 click_twips 600 3720 4215 465   # CLEAN
 expect_title "$MAIN_WINDOW" ""
 click_twips 4920 3720 4215 465  # COLOR
@@ -23,16 +24,20 @@ chooser=$(wait_for_titled '^Select Color$') || fail "no colour dialog"
 xdotool windowfocus --sync "$chooser" key Escape
 expect_untitled '^Select Color$'
 click_twips 3840 2760 5295 615  # ЗАКРЫТЬ
+pass "colour panel and colour dialog"
 open_help_item 0                # What a...?
 sleep 1
+pass "font-help panel"
 open_help_item 1                # Proga
 help=$(wait_for_titled '^HELP!!!$') || fail "no usage-help window"
 click_in "$help" 3360 2400 2415 375
 expect_untitled '^HELP!!!$'
+pass "usage-help window"
 open_help_item 2                # About
 about=$(wait_for_titled '^About Tipor3$') || fail "no About dialog"
 click_in "$about" 4245 2760 1260 345
 expect_untitled '^About Tipor3$'
+pass "About dialog"
 open_help_item 1
 wait_for_titled '^HELP!!!$' >/dev/null || fail "no usage-help window the second time"
 close_window "$MAIN_WINDOW"

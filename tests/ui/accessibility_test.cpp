@@ -1,6 +1,6 @@
 #include "about_dialog.h"
 #include "main_window.h"
-#include "startup.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 #include "usage_help_window.h"
 
@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
 
 namespace tipor3 {
 
@@ -26,19 +25,10 @@ QString accessibleName(QWidget *widget)
 
 } // namespace
 
-class AccessibilityTest final : public QObject {
+class AccessibilityTest final : public test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-
-    void init()
-    {
-        m_window = std::make_unique<MainWindow>();
-        test::showAndWait(m_window.get());
-    }
-    void cleanup() { m_window.reset(); }
-
     void glyphCaptionsAreReadInCyrillic_data()
     {
         QTest::addColumn<QString>("name");
@@ -111,9 +101,6 @@ private slots:
         m_window->showAbout();
         QCOMPARE(accessibleName(child(m_window->aboutDialog(), "cmdOK")), QStringLiteral("OK"));
     }
-
-private:
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace tipor3

@@ -1,7 +1,7 @@
 #include "about_dialog.h"
 #include "main_window.h"
 #include "usage_help_window.h"
-#include "startup.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 #include "units.h"
 
@@ -11,25 +11,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <memory>
 
 namespace tipor3 {
 
 using test::child;
 
-class MainWindowTest final : public QObject {
+class MainWindowTest final : public test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-
-    void init()
-    {
-        m_window = std::make_unique<MainWindow>();
-        test::showAndWait(m_window.get());
-    }
-    void cleanup() { m_window.reset(); }
-
     void startsWithTheBuiltInCaptionEmptyTextsAndNoPanel()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("tIPOR 3.0 BY MIRNEL"));
@@ -295,8 +285,6 @@ private:
         const auto *panel = m_window->findChild<QWidget *>(name);
         return panel && panel->isVisible();
     }
-
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace tipor3

@@ -2,7 +2,7 @@
 #include "font_help_panel.h"
 #include "main_window.h"
 #include "scripted_colour_chooser.h"
-#include "startup.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 #include "units.h"
 
@@ -11,27 +11,15 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
 
 namespace tipor3 {
 
 using test::child;
 
-class PanelsTest final : public QObject {
+class PanelsTest final : public test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-
-    void init()
-    {
-        auto chooser = std::make_unique<test::ScriptedColourChooser>();
-        m_chooser = chooser.get();
-        m_window = std::make_unique<MainWindow>(std::move(chooser));
-        test::showAndWait(m_window.get());
-    }
-    void cleanup() { m_window.reset(); }
-
     void panelsFollowTheTwipsTable_data()
     {
         test::addTwipsGeometryColumns();
@@ -224,9 +212,6 @@ private:
         }
         return false;
     }
-
-    test::ScriptedColourChooser *m_chooser = nullptr;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace tipor3

@@ -263,13 +263,7 @@ private:
             || child(m_window, "Frame4")->isVisible() != m_model.fontPanel)
             return fail("a panel is not shown as commanded");
 
-        int helpWindows = 0;
-        int aboutDialogs = 0;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            helpWindows += qobject_cast<UsageHelpWindow *>(top) != nullptr;
-            aboutDialogs += qobject_cast<AboutDialog *>(top) != nullptr;
-        }
-        if (helpWindows > 1 || aboutDialogs > 1)
+        if (test::topLevelCount<UsageHelpWindow>() > 1 || test::topLevelCount<AboutDialog>() > 1)
             return fail("more than one usage-help window or About dialog");
         if ((m_window->usageHelpWindow() != nullptr) != m_model.usageHelpExists
             || (m_window->usageHelpWindow() && m_window->usageHelpWindow()->isVisible()) != m_model.usageHelpShown)

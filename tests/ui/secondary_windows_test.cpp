@@ -2,7 +2,7 @@
 #include "glyphs.h"
 #include "main_window.h"
 #include "separator_line.h"
-#include "startup.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 #include "units.h"
 #include "usage_help_window.h"
@@ -13,29 +13,15 @@
 #include <QScreen>
 #include <QtTest>
 
-#include <memory>
 
 namespace tipor3 {
 
 using test::child;
 
-class SecondaryWindowsTest final : public QObject {
+class SecondaryWindowsTest final : public test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
-
-    void init()
-    {
-        m_window = std::make_unique<MainWindow>();
-        test::showAndWait(m_window.get());
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void usageHelpIsAFreeSizableWindowAsDesigned()
     {
         QVERIFY(!m_window->usageHelpWindow());
@@ -99,7 +85,7 @@ private slots:
 
         UsageHelpWindow *second = openUsageHelp();
         QVERIFY(second->isVisible());
-        QCOMPARE(topLevelCount<UsageHelpWindow>(), 1);
+        QCOMPARE(test::topLevelCount<UsageHelpWindow>(), 1);
     }
 
     void progaWhileOpenKeepsOneWindow()
@@ -109,7 +95,7 @@ private slots:
         m_window->showUsageHelp();
         QCOMPARE(m_window->usageHelpWindow(), help);
         QVERIFY(help->isVisible());
-        QCOMPARE(topLevelCount<UsageHelpWindow>(), 1);
+        QCOMPARE(test::topLevelCount<UsageHelpWindow>(), 1);
     }
 
     void usageHelpFocusOpensOnOk()
@@ -273,7 +259,7 @@ private slots:
         AboutDialog *about = openAbout();
         m_window->showAbout();
         QCOMPARE(m_window->aboutDialog(), about);
-        QCOMPARE(topLevelCount<AboutDialog>(), 1);
+        QCOMPARE(test::topLevelCount<AboutDialog>(), 1);
     }
 
     void secondaryWindowsGoWithTheMainWindow()
@@ -311,17 +297,6 @@ private:
             qWarning("the About dialog did not appear");
         return about;
     }
-
-    template <typename Window>
-    static int topLevelCount()
-    {
-        int count = 0;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            count += qobject_cast<Window *>(window) != nullptr;
-        return count;
-    }
-
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace tipor3

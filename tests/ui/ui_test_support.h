@@ -65,6 +65,16 @@ inline void compareTwipsGeometry(const QObject *root)
              twipsRect(twipsGeometry.x(), twipsGeometry.y(), twipsGeometry.width(), twipsGeometry.height()));
 }
 
+// How many top-level windows of class `Window` exist, shown or not.
+template <typename Window>
+int topLevelCount()
+{
+    int count = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        count += qobject_cast<Window *>(window) != nullptr;
+    return count;
+}
+
 // Opens `menu` from the menu bar and clicks `item`, as a user does.
 inline void clickMenuItem(QMenuBar *bar, QMenu *menu, QAction *item)
 {

@@ -27,8 +27,6 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 
 } // namespace
 
-bool isActive() { return connection() != nullptr; }
-
 void clearTitle(QWidget *window)
 {
     xcb_connection_t *c = connection();

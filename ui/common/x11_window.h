@@ -4,9 +4,6 @@ class QWidget;
 
 namespace tipor3::x11 {
 
-// True when the program runs on an X server.
-bool isActive();
-
 // Qt puts the application's name into a title left empty; the main window
 // mirrors the keystroke text, so an empty text must leave the title empty.
 void clearTitle(QWidget *window);

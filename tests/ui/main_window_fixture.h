@@ -1,0 +1,42 @@
+#pragma once
+
+#include "main_window.h"
+#include "scripted_colour_chooser.h"
+#include "startup.h"
+#include "ui_test_support.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tipor3::test {
+
+// Gives every test function a main window of its own, shown and on screen,
+// whose colour chooser answers as the test scripts it.
+class MainWindowFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<MainWindow> m_window;
+    ScriptedColourChooser *m_chooser = nullptr;
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void init()
+    {
+        auto chooser = std::make_unique<ScriptedColourChooser>();
+        m_chooser = chooser.get();
+        m_window = std::make_unique<MainWindow>(std::move(chooser));
+        showAndWait(m_window.get());
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_chooser = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace tipor3::test

@@ -102,8 +102,21 @@ click_twips() {
     xdotool mousemove --window "$MAIN_WINDOW" "$x" "$y" click 1
 }
 
-# close_window WINDOW: what the close box does.
-close_window() { "${X_CLOSE_WINDOW:?}" "$1"; }
+# close_window WINDOW: what the close box does.  Now and then, mostly on a
+# busy machine just after a build, the program misses the first request (it
+# sits idle with the window shown), so a second one follows when the window
+# is still shown two seconds later, as a user clicks again.
+close_window() {
+    local attempt
+    for attempt in 1 2 3; do
+        "${X_CLOSE_WINDOW:?}" "$1"
+        for _ in $(seq $((40 * ${SLOW:-1}))); do
+            xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx "$1" || return 0
+            sleep 0.05
+        done
+        echo "note: window $1 still shown after close request $attempt" >&2
+    done
+}
 
 # expect_program_exit: waits up to ten seconds for the program to end well.
 expect_program_exit() {

@@ -24,12 +24,12 @@ for key in "3840 1560" "4560 1560" "4200 2280" "2400 1560" "3360 840" "4920 2280
 done
 expect_title "$MAIN_WINDOW" "ghbdtn"
 xdotool mousemove --window "$MAIN_WINDOW" 630 510   # out of the way
-sleep 0.3
-import -window "$MAIN_WINDOW" "$out/main-window.png"
+still_image "$out/main-window.png" "$MAIN_WINDOW"
 
 click_twips 4920 3720 4215 465   # COLOR
-sleep 0.3
-import -window "$MAIN_WINDOW" "$out/colour-panel.png"
+expect_panel_over_keys "COLOR"
+xdotool mousemove --window "$MAIN_WINDOW" 630 510
+still_image "$out/colour-panel.png" "$MAIN_WINDOW"
 close_window "$MAIN_WINDOW"
 expect_program_exit
 echo "wrote $out/main-window.png and $out/colour-panel.png"

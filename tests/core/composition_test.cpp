@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace {
 const KeyDef &key(const char *name)
 {
     const KeyDef *found = KeyMap::byName(name);
-    EXPECT_NE(found, nullptr) << name;
+    if (!found)
+        throw std::out_of_range(std::string("no key named ") + name);
     return *found;
 }
 
@@ -98,7 +100,7 @@ TEST_F(CompositionTest, TwoThousandPressesKeepEverything)
 TEST(Composition, WorksWithoutAListener)
 {
     Composition composition;
-    composition.press(*KeyMap::byName("Command1"));
+    composition.press(key("Command1"));
     composition.clear();
     EXPECT_EQ(composition.keystrokeText(), "");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <stdexcept>
 #include <string>
 
 namespace tipor3 {
@@ -13,35 +13,23 @@ const KeyDef &keyShowing(char glyph)
 {
     const auto keys = KeyMap::all();
     const auto it = std::ranges::find(keys, static_cast<std::uint8_t>(glyph), &KeyDef::glyph);
-    EXPECT_NE(it, keys.end()) << "no key shows '" << glyph << "'";
+    if (it == keys.end())
+        throw std::out_of_range(std::string("no key shows '") + glyph + "'");
     return *it;
 }
 
-TEST(KeyMap, HoldsTwelveElevenTenAndFiveKeysPerRow)
+// What each row shows, left to right, in Windows-1251 codes.  The header's
+// compile-time checks count the keys and the letters; this pins each letter
+// to its place on the ЙЦУКЕН keyboard.
+TEST(KeyMap, RowsShowTheRussianLayoutLeftToRight)
 {
-    const auto keys = KeyMap::all();
-    ASSERT_EQ(keys.size(), 38u);
-    std::array<int, 5> perRow{};
-    for (const KeyDef &key : keys)
-        ++perRow.at(static_cast<std::size_t>(key.row));
-    EXPECT_EQ(perRow[1], 12);
-    EXPECT_EQ(perRow[2], 11);
-    EXPECT_EQ(perRow[3], 10);
-    EXPECT_EQ(perRow[4], 5);
-}
-
-TEST(KeyMap, LetterKeysAreTheCapitalsOnceEachAndTheFullStop)
-{
-    std::multiset<int> letterGlyphs;
-    for (const KeyDef &key : KeyMap::all()) {
-        if (key.group == KeyGroup::Letter)
-            letterGlyphs.insert(key.glyph);
-    }
-    std::multiset<int> expected{0x2E};
-    for (int code = 0xC0; code <= 0xDF; ++code)
-        expected.insert(code);
-    EXPECT_EQ(letterGlyphs, expected);
-    EXPECT_EQ(KeyMap::byName("Command29")->glyph, 0x2E);
+    std::array<std::string, 5> rows;
+    for (const KeyDef &key : KeyMap::all())
+        rows.at(static_cast<std::size_t>(key.row)) += static_cast<char>(key.glyph);
+    EXPECT_EQ(rows[1], "\xC9\xD6\xD3\xCA\xC5\xCD\xC3\xD8\xD9\xC7\xD5\xDA"); // ЙЦУКЕНГШЩЗХЪ
+    EXPECT_EQ(rows[2], "\xD4\xDB\xC2\xC0\xCF\xD0\xCE\xCB\xC4\xC6\xDD");     // ФЫВАПРОЛДЖЭ
+    EXPECT_EQ(rows[3], "\xDF\xD7\xD1\xCC\xC8\xD2\xDC\xC1\xDE.");             // ЯЧСМИТЬБЮ.
+    EXPECT_EQ(rows[4], "!; ?,");
 }
 
 TEST(KeyMap, LayoutOrderRunsRowByRowLeftToRight)

@@ -20,22 +20,22 @@ pass "without the font the key shows its fallback letter"
 
 fonts=$WORK/home/.local/share/fonts
 mkdir -p "$fonts"
+# A font of another family first: the program must pass it over and keep
+# watching, so the first change the key shows is to the display font.
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$fonts/"
-sleep 1
-key_image "$WORK/key-other.png"
-same_image "$WORK/key-other.png" "$WORK/key-before.png" || fail "a font of another family changed the key"
-pass "a font of another family is left alone"
-
 cp "$font" "$fonts/zanesennyj.ttf"
-for _ in $(seq 50); do
+key_changed() {
     key_image "$WORK/key-after.png"
-    same_image "$WORK/key-after.png" "$WORK/key-with-font.png" && break
-    sleep 0.2
-done
-same_image "$WORK/key-after.png" "$WORK/key-with-font.png" || fail "the key did not change to the display font"
-text_image "$WORK/text-after.png"
-same_image "$WORK/text-after.png" "$WORK/text-with-font.png" || fail "the composed text did not change to the display font"
-pass "the installed font shows at once on the keys and in the composed text"
+    ! same_image "$WORK/key-after.png" "$WORK/key-before.png"
+}
+poll 100 key_changed || fail "the key did not change once the display font was installed"
+same_image "$WORK/key-after.png" "$WORK/key-with-font.png" || fail "the key changed, but not to the display font"
+text_in_display_font() {
+    text_image "$WORK/text-after.png"
+    same_image "$WORK/text-after.png" "$WORK/text-with-font.png"
+}
+poll 50 text_in_display_font || fail "the composed text did not change to the display font"
+pass "the installed font shows at once on the keys and in the composed text; another family is passed over"
 
 close_window "$MAIN_WINDOW"
 expect_program_exit

@@ -1,20 +1,32 @@
-# Helpers for the end-to-end tests: a private X server, the real program,
-# and xdotool to use it from outside, as a person would.
-# Sourced by a test script whose first argument is the program to start.
+# Helpers for the end-to-end tests: a private X server, optionally a real
+# window manager on it, the real program, and xdotool to use it from outside,
+# as a person would.  Sourced by a test script whose first argument is the
+# program to start.
+#
+# Every user action is sent once; the helpers then wait for what it must
+# produce (a window mapped or gone, a title, pixels drawn and still) and fail
+# the test, saying what they saw, when it does not come.
 # SLOW=N gives every wait N times as long, for a program under valgrind.
+# TIPOR3_WM=openbox|xfwm4 runs the test under that window manager.
 
 set -euo pipefail
 
 PROGRAM=${1:?usage: $0 PROGRAM}
 WORK=$(mktemp -d)
 XVFB_PID=
+WM_PID=
 APP_PID=
 
 cleanup() {
-    # Keys held down when a window vanished stay held in Xvfb otherwise.
-    [ -n "${DISPLAY:-}" ] && xdotool keyup shift ctrl alt Return space 2>/dev/null || true
+    # A tool that failed half-way may leave keys or buttons held on this
+    # test's server, and a held key repeats into whatever opens next.
+    if [ -n "$XVFB_PID" ] && [ -n "${DISPLAY:-}" ]; then
+        xdotool keyup Shift_L Control_L Alt_L Return space Escape Right Down Tab 2>/dev/null || true
+        xdotool mouseup 1 2>/dev/null || true
+    fi
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     stop_xvfb
     wait 2>/dev/null || true
     rm -rf "$WORK"
@@ -26,9 +38,22 @@ fail() {
     exit 1
 }
 
-pass() { echo "ok: $*"; }
+pass() { echo "ok: $*${TIPOR3_WM:+ (under $TIPOR3_WM)}"; }
 
-# start_xvfb [WIDTH HEIGHT]: a private X server on a free display, for this test alone.
+# poll TENTHS COMMAND...: runs COMMAND every 50 ms until it succeeds, for at
+# most TENTHS tenths of a second (times SLOW); fails when it never does.
+poll() {
+    local tries=$(($1 * 2 * ${SLOW:-1}))
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# start_xvfb [WIDTH HEIGHT]: a private X server on a free display, for this
+# test alone, with the window manager named by TIPOR3_WM on it.
 start_xvfb() {
     local width=${1:-1280} height=${2:-1024}
     exec 3>"$WORK/display"
@@ -37,12 +62,9 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -dpi 96 >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$WORK/display" ] && break
-        sleep 0.05
-    done
-    [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    poll 50 test -s "$WORK/display" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n1 "$WORK/display")"
+    [ -z "${TIPOR3_WM:-}" ] || start_wm "$TIPOR3_WM"
 }
 
 stop_xvfb() {
@@ -52,41 +74,47 @@ stop_xvfb() {
     XVFB_PID=
 }
 
+wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_wm NAME: starts a window manager and waits until it manages the screen.
+start_wm() {
+    mkdir -p "$WORK/wm-home"
+    case $1 in
+        openbox) env HOME="$WORK/wm-home" openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
+        xfwm4) env HOME="$WORK/wm-home" xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
+        *) fail "unknown window manager $1" ;;
+    esac
+    WM_PID=$!
+    poll 150 wm_is_running || fail "$1 did not start: $(cat "$WORK/wm.log")"
+}
+
+under_wm() { [ -n "${TIPOR3_WM:-}" ]; }
+
 # start_program [ENV=VALUE ...]: starts the program (under RUN_UNDER, a
 # command line, if set), with a home folder of its own, and waits for its
-# main window.
+# main window to be drawn.
 start_program() {
     mkdir -p "$WORK/home"
     env HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config" \
-        XDG_RUNTIME_DIR="$WORK" "$@" ${RUN_UNDER:-} "$PROGRAM" >"$WORK/program.log" 2>&1 &
+        XDG_CACHE_HOME="$WORK/home/.cache" XDG_RUNTIME_DIR="$WORK" "$@" ${RUN_UNDER:-} "$PROGRAM" \
+        >"$WORK/program.log" 2>&1 &
     APP_PID=$!
     MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no main window on $DISPLAY: $(cat "$WORK/program.log")"
     wait_for_paint "$MAIN_WINDOW" 20 9
 }
 
-# wait_for_window SEARCH-ARGS...: prints the first visible window that matches,
-# waiting up to ten seconds.
-wait_for_window() {
-    local id
-    for _ in $(seq $((200 * ${SLOW:-1}))); do
-        id=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
+first_window() { xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 | grep .; }
+
+# wait_for_window SEARCH-ARGS...: prints the first visible window that matches.
+wait_for_window() { poll 100 first_window "$@" >/dev/null && first_window "$@"; }
 
 window_title() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 
-# expect_title WINDOW TEXT: waits up to five seconds for the title to read TEXT.
+title_is() { [ "$(window_title "$1")" = "$2" ]; }
+
+# expect_title WINDOW TEXT: waits for the title to read TEXT.
 expect_title() {
-    local title
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        title=$(window_title "$1")
-        [ "$title" = "$2" ] && return 0
-        sleep 0.05
-    done
-    fail "title is [$title], expected [$2]"
+    poll 50 title_is "$1" "$2" || fail "title is [$(window_title "$1")], expected [$2]"
 }
 
 # The main window's client area lies below its menu bar, which is the part
@@ -96,80 +124,70 @@ client_top() {
     echo $((HEIGHT - 502))
 }
 
-# click_twips LEFT TOP WIDTH HEIGHT: clicks the middle of a control given in twips.
+# click_twips LEFT TOP WIDTH HEIGHT: clicks the middle of a main-window control given in twips.
 click_twips() {
     local x=$(((${1} + ${3} / 2) / 15)) y=$(((${2} + ${4} / 2) / 15 + $(client_top)))
     xdotool mousemove --window "$MAIN_WINDOW" "$x" "$y" click 1
 }
 
-# close_window WINDOW: what the close box does.  Now and then, mostly on a
-# busy machine just after a build, the program misses the first request (it
-# sits idle with the window shown), so a second one follows when the window
-# is still shown two seconds later, as a user clicks again.
+is_shown() { xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx "$1"; }
+is_gone() { ! is_shown "$1"; }
+
+# close_window WINDOW: one close request, as the close box sends it (through
+# the window manager when there is one), and waits for the window to go.
 close_window() {
-    local attempt
-    for attempt in 1 2 3; do
-        "${X_CLOSE_WINDOW:?}" "$1"
-        for _ in $(seq $((40 * ${SLOW:-1}))); do
-            xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx "$1" || return 0
-            sleep 0.05
-        done
-        echo "note: window $1 still shown after close request $attempt" >&2
-    done
+    if under_wm; then
+        wmctrl -i -c "$1" || fail "$TIPOR3_WM did not take the close request for $1"
+    else
+        "${X_CLOSE_WINDOW:?}" "$1" || fail "the close request for $1 did not reach the X server"
+    fi
+    poll 50 is_gone "$1" || fail "window $1 ($(window_title "$1")) is still shown after one close request"
 }
 
-# expect_program_exit: waits up to ten seconds for the program to end well.
+program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# expect_program_exit: waits for the program to end well.
 expect_program_exit() {
-    for _ in $(seq $((200 * ${SLOW:-1}))); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$APP_PID" 2>/dev/null && fail "the program is still running: $(cat "$WORK/program.log")"
+    poll 100 program_ended || fail "the program is still running: $(cat "$WORK/program.log")"
     local status=0
     wait "$APP_PID" || status=$?
     APP_PID=
-    [ "$status" -eq 0 ] || fail "the program exited with status $status"
+    [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$WORK/program.log")"
 }
 
-# open_help_item INDEX: picks the INDEX-th item of the Help menu (0 "What a...?",
-# 1 "Proga", 2 "About") with the mouse and the keyboard, as a user does.
-open_help_item() {
-    wait_for_no_menu
-    # A program slowed down (under valgrind) now and then misses a click on
-    # its menu bar; a user would click again once nothing has opened.
-    local attempt
-    for attempt in 1 2 3; do
-        xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
-        for _ in $(seq $((60 * ${SLOW:-1}))); do
-            [ -n "$(menu_windows)" ] && break 2
-            sleep 0.05
-        done
-        echo "note: no menu after click $attempt on the menu bar" >&2
-    done
-    [ -n "$(menu_windows)" ] || fail "no menu opened"
-    xdotool key Right
-    sleep 0.1
-    local i
-    for ((i = 0; i < $1; i++)); do xdotool key Down; done
-    xdotool key Return
-    wait_for_no_menu
-}
-
-# The program's open menus: its windows that bypass the window manager.
+# The program's open menus: its windows that bypass the window manager,
+# each printed with its place ("ID X Y").
 menu_windows() {
     local w
     for w in $(xdotool search --onlyvisible --class tipor3 2>/dev/null); do
-        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo "$w"
+        xwininfo -id "$w" | grep -q 'Override Redirect State: yes' || continue
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        echo "$w $X $Y"
     done
     return 0
 }
 
-wait_for_no_menu() {
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        [ -z "$(menu_windows)" ] && return 0
-        sleep 0.05
-    done
-    fail "a menu is still open"
+menu_is_open() { [ -n "$(menu_windows)" ]; }
+no_menu_is_open() { [ -z "$(menu_windows)" ]; }
+menu_other_than() { local now; now=$(menu_windows); [ -n "$now" ] && [ "$now" != "$1" ]; }
+
+wait_for_no_menu() { poll 50 no_menu_is_open || fail "a menu is still open: $(menu_windows)"; }
+
+# open_help_item INDEX: picks the INDEX-th item of the Help menu (0 "What a...?",
+# 1 "Proga", 2 "About") with the mouse and the keyboard, as a user does:
+# a click on the menu bar opens "Main Menu", Right goes on to "Help".
+open_help_item() {
+    wait_for_no_menu
+    xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
+    poll 50 menu_is_open || fail "a click on the menu bar opened no menu"
+    local main_menu
+    main_menu=$(menu_windows)
+    xdotool key Right
+    poll 50 menu_other_than "$main_menu" || fail "Right did not open the Help menu: $(menu_windows)"
+    local i
+    for ((i = 0; i < $1; i++)); do xdotool key Down; done
+    xdotool key Return
+    wait_for_no_menu
 }
 
 # click_in WINDOW LEFT TOP WIDTH HEIGHT: clicks the middle of a control of a
@@ -180,15 +198,29 @@ click_in() {
     xdotool mousemove --window "$1" "$x" "$y" click 1
 }
 
+# pixel WINDOW X Y: the colour a window shows at X, Y, as #RRGGBB.
+pixel() {
+    import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1
+}
+
+pixel_is() { [ "$(pixel "$1" "$2" "$3")" = "$4" ]; }
+pixel_is_not() { local p; p=$(pixel "$1" "$2" "$3"); [ -n "$p" ] && [ "$p" != "$4" ]; }
+
 # wait_for_paint WINDOW X Y: waits until the window has drawn the pixel at X, Y;
 # a freshly mapped window shows the black of the bare X server there.
-wait_for_paint() {
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        [ "$(import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | grep -c '#000000')" -eq 0 ] && return 0
-        sleep 0.05
-    done
-    fail "window $1 shows nothing at $2,$3"
+wait_for_paint() { poll 50 pixel_is_not "$1" "$2" "$3" "#000000" || fail "window $1 shows nothing at $2,$3"; }
+
+# expect_pixel WINDOW X Y COLOUR WHAT: waits for the window to show COLOUR at X, Y.
+expect_pixel() {
+    poll 50 pixel_is "$1" "$2" "$3" "$4" || fail "$5: $(pixel "$1" "$2" "$3") at $2,$3, expected $4"
 }
+
+# A panel open over the keys hides the green of the key Я; the point lies
+# inside the key's edge, clear of its letter.
+key_green_at_ya() { pixel_is "$MAIN_WINDOW" 92 $((156 + $(client_top))) "#C0FFC0"; }
+panel_over_keys() { ! key_green_at_ya; }
+expect_panel_over_keys() { poll 50 panel_over_keys || fail "$1: no panel covers the keys"; }
+expect_keys_uncovered() { poll 50 key_green_at_ya || fail "$1: the keys are still covered"; }
 
 # Windows are found by their titles as the X server holds them; xdotool's own
 # search by name gives up on a window whose title is empty.
@@ -204,32 +236,40 @@ titled_windows() {
     return 0
 }
 
+first_titled() { titled_windows "$1" | head -n1 | grep .; }
+
 # wait_for_titled REGEX: prints the first shown window whose title matches.
-wait_for_titled() {
-    local id
-    for _ in $(seq $((200 * ${SLOW:-1}))); do
-        id=$(titled_windows "$1" | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
+wait_for_titled() { poll 100 first_titled "$1" >/dev/null && first_titled "$1"; }
+
+none_titled() { [ -z "$(titled_windows "$1")" ]; }
+
+# expect_untitled REGEX: waits for no shown window to match.
+expect_untitled() { poll 50 none_titled "$1" || fail "a window titled [$1] is still shown"; }
+
+# still_image FILE WINDOW [IMPORT-OPTION...]: saves what the window shows
+# (cropped as the options say) once two looks in a row see the same pixels.
+grab_is_still() {
+    local file=$1 window=$2
+    shift 2
+    import -window "$window" "$@" "$WORK/still-b.png"
+    same_image "$WORK/still-a.png" "$WORK/still-b.png" && return 0
+    mv "$WORK/still-b.png" "$WORK/still-a.png"
     return 1
 }
-
-# expect_untitled REGEX: waits up to five seconds for no shown window to match.
-expect_untitled() {
-    for _ in $(seq $((100 * ${SLOW:-1}))); do
-        [ -z "$(titled_windows "$1")" ] && return 0
-        sleep 0.05
-    done
-    fail "a window titled [$1] is still shown"
+still_image() {
+    local file=$1 window=$2
+    shift 2
+    import -window "$window" "$@" "$WORK/still-a.png"
+    poll 50 grab_is_still "$file" "$window" "$@" || fail "window $window never stopped changing"
+    mv "$WORK/still-b.png" "$file"
 }
 
 # client_image FILE LEFT TOP WIDTH HEIGHT: saves what the main window shows of
-# a part of its client area, given in pixels.
+# a part of its client area, given in pixels, once it is still.
 client_image() {
     local top
     top=$(client_top)
-    import -window "$MAIN_WINDOW" -crop "${4}x${5}+${2}+$((top + ${3}))" +repage "$1"
+    still_image "$1" "$MAIN_WINDOW" -crop "${4}x${5}+${2}+$((top + ${3}))" +repage
 }
 
 # key_image FILE: saves what the main window shows of the key Й.
@@ -241,10 +281,56 @@ text_image() { client_image "$1" 8 336 200 33; }
 # same_image A B: whether two pictures have the same pixels.
 same_image() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 
+# looks_alike A B: whether two pictures of a window show the same layout,
+# colours and texts, while a glyph's edges may be rasterised differently (a
+# font or hinting update in a Debian point release moves them by a pixel and
+# changes their grey levels).  It prints what differs.
+#  - Texts and places: every pixel of each picture lies within the colour
+#    range of the other's 3x3 neighbourhood, give or take 20%.  A changed
+#    letter or a control moved by two pixels leaves hundreds outside.
+#  - Colours: every colour that fills 1000 pixels or more of one picture
+#    fills the same area of the other, give or take 10%.  A background or key
+#    colour changed by a few levels fails here.
+pixels_outside_envelope() {
+    convert "$1" -morphology Dilate Square:1 "$WORK/envelope-max.png"
+    convert "$1" -morphology Erode Square:1 "$WORK/envelope-min.png"
+    local above below
+    above=$(convert "$2" "$WORK/envelope-max.png" -compose Minus_Src -composite -separate \
+        -evaluate-sequence max -threshold 20% -format "%[fx:round(mean*w*h)]" info:)
+    below=$(convert "$WORK/envelope-min.png" "$2" -compose Minus_Src -composite -separate \
+        -evaluate-sequence max -threshold 20% -format "%[fx:round(mean*w*h)]" info:)
+    echo $((above + below))
+}
+colour_areas() { convert "$1" -format %c histogram:info:- | awk '{ sub(":", "", $1); print $3, $1 }'; }
+looks_alike() {
+    if [ "$(identify -format %wx%h "$1")" != "$(identify -format %wx%h "$2")" ]; then
+        echo "sizes differ: $(identify -format %wx%h "$1") and $(identify -format %wx%h "$2")"
+        return 1
+    fi
+    local outside
+    outside=$(($(pixels_outside_envelope "$1" "$2") + $(pixels_outside_envelope "$2" "$1")))
+    if [ "$outside" -gt 10 ]; then
+        echo "$outside pixels show other texts or places"
+        return 1
+    fi
+    local areas
+    areas=$(awk 'FNR == NR { a[$1] = $2; next } { b[$1] = $2 }
+        END {
+            for (c in a) if (a[c] >= 1000 && (b[c] < a[c] * 0.9 || b[c] > a[c] * 1.1)) print c, a[c], "->", b[c] + 0
+            for (c in b) if (b[c] >= 1000 && !(c in a)) print c, 0, "->", b[c]
+        }' <(colour_areas "$1") <(colour_areas "$2"))
+    if [ -n "$areas" ]; then
+        echo "colour areas differ: $areas"
+        return 1
+    fi
+}
+
 # compose: clicks Й, the space key and Я, as a user does, and waits for the title.
 compose() {
     click_twips 480 840 615 615     # Й
+    expect_title "$MAIN_WINDOW" "q"
     click_twips 2040 3000 5655 615  # space
+    expect_title "$MAIN_WINDOW" "q  "
     click_twips 1320 2280 615 615   # Я
     expect_title "$MAIN_WINDOW" "q  z"
 }

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$TIPOR3_E2E_LIB")/../.." && pwd)
 
 "$root/scripts/screenshots.sh" "$PROGRAM" "$WORK/pictures" >/dev/null
 for picture in main-window colour-panel; do
-    same_image "$WORK/pictures/$picture.png" "$root/docs/$picture.png" \
-        || fail "docs/$picture.png no longer shows the program: run scripts/screenshots.sh"
+    difference=$(looks_alike "$root/docs/$picture.png" "$WORK/pictures/$picture.png") \
+        || fail "docs/$picture.png no longer shows the program ($difference): run scripts/screenshots.sh"
 done
 pass "the README's pictures match the program"

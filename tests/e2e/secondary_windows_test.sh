@@ -25,6 +25,8 @@ open_help_item 1
 fresh=$(wait_for_titled '^HELP!!!$') || fail "Proga after the close box shows nothing"
 [ "$fresh" != "$help" ] || fail "Proga after the close box showed the old window"
 pass "the close box destroys the usage-help window and Proga creates a fresh one"
+click_in "$fresh" 3360 2400 2415 375   # OK
+expect_untitled '^HELP!!!$'
 
 open_help_item 2   # About
 about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
@@ -37,8 +39,11 @@ pass "About opens About Tipor3 at its place, without a taskbar button"
 xdotool windowmove --sync "$about" 700 0
 
 open_help_item 2
-sleep 0.3
-[ "$(titled_windows '^About Tipor3$' | wc -l)" -eq 1 ] || fail "About twice shows more than one dialog"
+# The program handles its events in order: once the Proga that follows is
+# seen, the second About has run.
+open_help_item 1
+wait_for_titled '^HELP!!!$' >/dev/null || fail "Proga after the second About shows nothing"
+[ "$(titled_windows '^About Tipor3$' --all | wc -l)" -eq 1 ] || fail "About twice made more than one dialog"
 pass "About twice leaves one dialog"
 
 click_in "$about" 4245 2760 1260 345   # OK

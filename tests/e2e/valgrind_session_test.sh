@@ -17,16 +17,20 @@ compose
 pass "composed"
 click_twips 600 3720 4215 465   # CLEAN
 expect_title "$MAIN_WINDOW" ""
+expect_keys_uncovered "at start"
 click_twips 4920 3720 4215 465  # COLOR
-sleep 1
+expect_panel_over_keys "COLOR"
 click_twips 3840 2040 5295 615  # ИЗМЕНИТЬ, in the panel at 120, 720
 chooser=$(wait_for_titled '^Select Color$') || fail "no colour dialog"
 xdotool windowfocus --sync "$chooser" key Escape
 expect_untitled '^Select Color$'
 click_twips 3840 2760 5295 615  # ЗАКРЫТЬ
+expect_keys_uncovered "ЗАКРЫТЬ"
 pass "colour panel and colour dialog"
 open_help_item 0                # What a...?
-sleep 1
+expect_panel_over_keys "What a...?"
+click_twips 240 3840 9135 495   # the panel's own button, in the panel at 120, 720
+expect_keys_uncovered "the font-help panel's button"
 pass "font-help panel"
 open_help_item 1                # Proga
 help=$(wait_for_titled '^HELP!!!$') || fail "no usage-help window"
@@ -43,7 +47,7 @@ wait_for_titled '^HELP!!!$' >/dev/null || fail "no usage-help window the second 
 close_window "$MAIN_WINDOW"
 
 status=0
-for _ in $(seq 600); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+poll 600 program_ended || fail "the program did not end under valgrind"
 wait "$APP_PID" || status=$?
 APP_PID=
 [ "$status" -eq 0 ] || fail "valgrind reports errors (status $status):

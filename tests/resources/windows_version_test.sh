@@ -30,4 +30,4 @@ grep -q 'VALUE "Comments", ".' <<<"$decoded" || fail "no Comments notice"
 entries=$(grep -c '^ *VALUE "[A-Za-z]*", "' <<<"$decoded")
 [ "$entries" -eq 7 ] || fail "expected seven string entries, found $entries"
 grep -q 'RT_GROUP_ICON' <<<"$decoded" && grep -q 'Has 3 elements' <<<"$decoded" || fail "the icon is missing"
-echo "ok: version information as designed"
+echo "ok: the version resource carries 3.0.0.0 and its string entries"

@@ -23,7 +23,8 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *key = test::child<ColouredButton>(&window, "Command1");
+        auto *key = qobject_cast<ColouredButton *>(test::child<QPushButton>(&window, "Command1"));
+        QVERIFY(key);
         const QString fallback = QFontInfo(key->font()).family();
         QVERIFY(fallback != fonts::kDisplayFamily);
 
@@ -60,7 +61,8 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *key = test::child<ColouredButton>(&window, "Command1");
+        auto *key = qobject_cast<ColouredButton *>(test::child<QPushButton>(&window, "Command1"));
+        QVERIFY(key);
         QCOMPARE(QFontInfo(key->font()).family(), fonts::kDisplayFamily);
 
         // The display font is DejaVu Sans with its Cyrillic moved, so Й must

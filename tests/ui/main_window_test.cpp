@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(m_window->composition().keystrokeText(), "");
     }
 
-    void menuBarHasTheDesignedItems()
+    void menuBarHoldsMainMenuAndHelpWithTheirItems()
     {
         QStringList captions;
         for (QAction *menu : m_window->menuBar()->actions()) {
@@ -270,7 +270,11 @@ private slots:
     {
         QSignalSpy quit(qApp, &QCoreApplication::aboutToQuit);
         QTimer::singleShot(0, m_window.get(), &QWidget::close);
-        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(1); });
+        // Ends a loop the close failed to end; disarmed with this function.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(2000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(quit.count(), 1);
     }

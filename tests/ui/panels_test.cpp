@@ -38,7 +38,7 @@ private slots:
         test::compareTwipsGeometry(m_window.get());
     }
 
-    void captionsAreAsDesigned()
+    void colourPanelCaptionsAreGlyphText()
     {
         QCOMPARE(child<QGroupBox>(m_window.get(), "Frame3")->title(),
                  QString::fromLatin1("\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0"));

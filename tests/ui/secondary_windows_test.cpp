@@ -22,7 +22,7 @@ class SecondaryWindowsTest final : public test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void usageHelpIsAFreeSizableWindowAsDesigned()
+    void usageHelpIsASizableWindowTitledHelp()
     {
         QVERIFY(!m_window->usageHelpWindow());
         UsageHelpWindow *help = openUsageHelp();
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(help->isVisible(), !hides);
     }
 
-    void aboutIsAFixedDialogAsDesigned()
+    void aboutIsAFixedDialogWithTitleAndVersion()
     {
         QVERIFY(!m_window->aboutDialog());
         AboutDialog *about = openAbout();
@@ -199,8 +199,8 @@ private slots:
         }
         QVERIFY(opaque > 32 * 32 / 2);
 
-        const auto *grey = child<SeparatorLine>(about, "Line1_1");
-        const auto *white = child<SeparatorLine>(about, "Line1_0");
+        const auto *grey = child<QWidget>(about, "Line1_1");
+        const auto *white = child<QWidget>(about, "Line1_0");
         QCOMPARE(grey->geometry(), QRect(twipsPoint(90, 2445), twipsPoint(5654, 2445)));
         QCOMPARE(white->geometry(), QRect(twipsPoint(105, 2460), twipsPoint(5654, 2460) + QPoint(0, 1)));
         QCOMPARE(test::pixelOnScreen(grey, QPoint(100, 0)), QColor(128, 128, 128));

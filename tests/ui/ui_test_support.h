@@ -10,17 +10,25 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <type_traits>
+
 #include "units.h"
 
 namespace tipor3::test {
 
+// The child of `parent` named `name`.  A missing one fails the running test
+// function with its name; the caller then works on a stand-in, never freed,
+// so that the test ends with that failure instead of a crash of the whole
+// binary.
 template <typename T = QWidget>
 T *child(const QObject *parent, const char *name)
 {
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no child named %s", name);
-    return found;
+    static_assert(std::is_default_constructible_v<T>, "look such a widget up by a base class and cast it");
+    if (T *found = parent->findChild<T *>(QString::fromLatin1(name)))
+        return found;
+    const QByteArray message = QByteArray("no ") + T::staticMetaObject.className() + " named " + name;
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    return new T;
 }
 
 // What the screen shows of `widget`, in its own coordinates, once pending repaints are done.
@@ -44,7 +52,7 @@ void showAndWait(Window *window)
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
-// A data table of widgets by name and their designed geometry in twips.
+// A data table of widgets by name and their geometry in twips.
 inline void addTwipsGeometryColumns()
 {
     QTest::addColumn<QString>("name");

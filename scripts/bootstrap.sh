@@ -14,11 +14,12 @@ build=${TIPOR3_BUILD_DIR:-$root/build}
 run_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libxcb1-dev libfontconfig-dev
-    python3 python3-fonttools fonts-dejavu-core fonts-liberation
+    python3 python3-fonttools fonts-dejavu-core fonts-liberation2 qt6-wayland
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libxcb-xtest0-dev libxcb-damage0-dev
     xkb-data x11-xkb-utils xvfb xauth xdotool x11-utils imagemagick
+    openbox xfwm4 wmctrl dbus-daemon weston xwayland
     desktop-file-utils appstream dpkg-dev lintian file fontconfig valgrind
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )

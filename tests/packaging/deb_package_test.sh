@@ -18,11 +18,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tipor3 ] || fail "package name $(field Package)"
 [ "$(field Version)" = 3.0.0 ] || fail "version $(field Version)"
 depends=$(field Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
     grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is [$(field Recommends)], not Qt's Wayland plugin"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "the package has no extended description"
-pass "control data: name, version, computed dependencies and the fonts"
+pass "control data: name, version, computed dependencies, the fonts and the Wayland plugin"
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
 for file in ./usr/bin/tipor3 ./usr/share/applications/org.tipor3.Tipor3.desktop \

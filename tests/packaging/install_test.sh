@@ -30,7 +30,8 @@ for size in 16 32 48; do
 done
 fc-scan --format '%{family}\n' "$root/share/fonts/truetype/tipor3/Zanesennyj.ttf" | grep -qx Zanesennyj \
     || fail "the installed font is not of the family Zanesennyj"
-grep -q "Bitstream" "$root/share/tipor3/font-licence.txt" || fail "the font licence text is missing its notices"
+grep -q "Reserved Font Name Liberation" "$root/share/tipor3/font-licence.txt" || fail "the font licence text is missing its copyright notice"
+grep -q "SIL OPEN FONT LICENSE Version 1.1" "$root/share/tipor3/font-licence.txt" || fail "the font licence text is missing the OFL"
 pass "the install puts every file in place"
 
 desktop-file-validate "$root/share/applications/org.tipor3.Tipor3.desktop" || fail "desktop-file-validate rejects the desktop entry"

@@ -65,11 +65,11 @@ private slots:
         QVERIFY(key);
         QCOMPARE(QFontInfo(key->font()).family(), fonts::kDisplayFamily);
 
-        // The display font is DejaVu Sans with its Cyrillic moved, so Й must
-        // come out exactly as DejaVu Sans draws U+0419.
+        // The display font is Liberation Sans with its Cyrillic moved, so Й
+        // must come out exactly as Liberation Sans draws U+0419.
         const QImage drawn = test::screenImage(key);
-        QCOMPARE(drawn, rendering(*key, QStringLiteral("DejaVu Sans"), QStringLiteral("\u0419")));
-        QVERIFY(drawn != rendering(*key, QStringLiteral("DejaVu Sans"), QStringLiteral("\u00C9")));
+        QCOMPARE(drawn, rendering(*key, QStringLiteral("Liberation Sans"), QStringLiteral("\u0419")));
+        QVERIFY(drawn != rendering(*key, QStringLiteral("Liberation Sans"), QStringLiteral("\u00C9")));
     }
 
 private:

@@ -66,7 +66,7 @@ private slots:
             "sm. Help - Proga. ")));
         QVERIFY(text.contains(QStringLiteral("Tipor3 3")));
         QVERIFY(help->wordWrap());
-        QCOMPARE(help->alignment(), Qt::AlignCenter);
+        QCOMPARE(help->alignment(), Qt::AlignHCenter | Qt::AlignTop);
         QVERIFY(help->font().italic());
         QCOMPARE(help->font().pixelSize(), 19); // 14.25 pt
         QCOMPARE(QFontInfo(help->font()).family(), QStringLiteral("Liberation Sans"));

@@ -25,7 +25,7 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent)
     text->setObjectName(QStringLiteral("Label6"));
     text->setGeometry(twipsRect(120, 120, 8895, 2175));
     text->setFont(fonts::display(20.25));
-    text->setAlignment(Qt::AlignCenter);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setWordWrap(true);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);

@@ -21,7 +21,7 @@ FontHelpPanel::FontHelpPanel(QWidget *parent)
     help->setObjectName(QStringLiteral("Label5"));
     help->setGeometry(twipsRect(240, 600, 8775, 2895));
     help->setFont(fonts::arial(14.25, false, true));
-    help->setAlignment(Qt::AlignCenter);
+    help->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);
 

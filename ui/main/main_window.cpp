@@ -197,7 +197,7 @@ void MainWindow::buildBanner()
     banner->setObjectName(QStringLiteral("Label1"));
     banner->setGeometry(twipsRect(0, 0, 9615, 735));
     banner->setFont(fonts::arial(kBannerPoints));
-    banner->setAlignment(Qt::AlignCenter);
+    banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     banner->setWordWrap(true);
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     fillBackground(banner, kBannerColour);

@@ -15,6 +15,7 @@ PROGRAM=${1:?usage: $0 PROGRAM}
 WORK=$(mktemp -d)
 XVFB_PID=
 WM_PID=
+BUS_PID=
 APP_PID=
 
 cleanup() {
@@ -27,6 +28,7 @@ cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
     [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
     stop_xvfb
     wait 2>/dev/null || true
     rm -rf "$WORK"
@@ -76,9 +78,20 @@ stop_xvfb() {
 
 wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# start_wm NAME: starts a window manager and waits until it manages the screen.
+# start_session_bus: a session bus of this test's own, as a desktop has one.
+start_session_bus() {
+    local address
+    address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 3>"$WORK/bus.pid") \
+        || fail "no session bus"
+    BUS_PID=$(cat "$WORK/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+# start_wm NAME: starts a window manager, on a session bus as in a desktop
+# session, and waits until it manages the screen.
 start_wm() {
     mkdir -p "$WORK/wm-home"
+    [ -n "$BUS_PID" ] || start_session_bus
     case $1 in
         openbox) env HOME="$WORK/wm-home" openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
         xfwm4) env HOME="$WORK/wm-home" xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
@@ -115,6 +128,13 @@ title_is() { [ "$(window_title "$1")" = "$2" ]; }
 # expect_title WINDOW TEXT: waits for the title to read TEXT.
 expect_title() {
     poll 50 title_is "$1" "$2" || fail "title is [$(window_title "$1")], expected [$2]"
+}
+
+# window_place WINDOW: where the window's own area (without a frame) lies on
+# the screen, as "X,Y".  xdotool's geometry adds the frame once too often
+# under a window manager.
+window_place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'
 }
 
 # The main window's client area lies below its menu bar, which is the part
@@ -155,14 +175,43 @@ expect_program_exit() {
     [ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$WORK/program.log")"
 }
 
+# move_window WINDOW X Y: moves a window as a user's drag does, and waits
+# until it is there.
+window_at() { [ "$(window_place "$1")" = "$2,$3" ]; }
+move_window() {
+    if under_wm; then
+        # Gravity 1, north-west: X, Y is where the frame goes.
+        wmctrl -i -r "$1" -e "1,$2,$3,-1,-1" || fail "$TIPOR3_WM did not take the move of $1"
+        local l t
+        read -r l _ t _ <<<"$(frame_extents "$1")"
+        poll 50 window_at "$1" $(($2 + l)) $(($3 + t)) || fail "window $1 did not move to $2,$3"
+    else
+        xdotool windowmove --sync "$1" "$2" "$3"
+    fi
+}
+
+# frame_extents WINDOW: the frame the window manager draws, "LEFT RIGHT TOP BOTTOM".
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
+}
+
+# stacked_above A B: whether the window manager stacks window A above B.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | tr ' ' '\n' | grep '^0x')
+    local a b
+    a=$(grep -n "^$(printf '0x%x' "$1")$" <<<"$order" | cut -d: -f1)
+    b=$(grep -n "^$(printf '0x%x' "$2")$" <<<"$order" | cut -d: -f1)
+    [ -n "$a" ] && [ -n "$b" ] && [ "$a" -gt "$b" ]
+}
+
 # The program's open menus: its windows that bypass the window manager,
 # each printed with its place ("ID X Y").
 menu_windows() {
     local w
     for w in $(xdotool search --onlyvisible --class tipor3 2>/dev/null); do
         xwininfo -id "$w" | grep -q 'Override Redirect State: yes' || continue
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        echo "$w $X $Y"
+        echo "$w $(window_place "$w")"
     done
     return 0
 }

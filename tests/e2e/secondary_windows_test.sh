@@ -31,12 +31,11 @@ expect_untitled '^HELP!!!$'
 open_help_item 2   # About
 about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the About dialog would get a taskbar button"
-eval "$(xdotool getwindowgeometry --shell "$about")"
-[ "$X,$Y" = "156,129" ] || fail "the About dialog opened at $X,$Y"
+window_at "$about" 156 129 || fail "the About dialog opened at $(window_place "$about")"
 pass "About opens About Tipor3 at its place, without a taskbar button"
 
 # Its fixed place covers the main window's menu bar; move it aside, as a user would.
-xdotool windowmove --sync "$about" 700 0
+move_window "$about" 700 0
 
 open_help_item 2
 # The program handles its events in order: once the Proga that follows is

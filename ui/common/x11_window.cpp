@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace tipor3::x11 {
@@ -25,7 +26,65 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return result;
 }
 
+std::optional<QMargins> readFrameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> result;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        result = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                          static_cast<int>(v[3]));
+    }
+    std::free(reply);
+    return result;
+}
+
+bool windowManagerSupports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t feature)
+{
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024), nullptr);
+    bool supported = false;
+    if (reply && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < count && !supported; ++i)
+            supported = atoms[i] == feature;
+    }
+    std::free(reply);
+    return supported;
+}
+
 } // namespace
+
+std::optional<QMargins> frameExtents(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!screen || !windowManagerSupports(c, screen->root, request))
+        return std::nullopt;
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = request;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    // The window manager answers by setting a property; a busy one is given
+    // a moment, after which the window is placed without its frame in mind.
+    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    do {
+        if (std::optional<QMargins> margins = readFrameExtents(c, id, extents))
+            return margins;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
 
 void clearTitle(QWidget *window)
 {

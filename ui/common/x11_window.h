@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+
+#include <optional>
+
 class QWidget;
 
 namespace tipor3::x11 {
@@ -11,5 +15,10 @@ void clearTitle(QWidget *window);
 // Keeps a window without owner out of the taskbar.  Call on the created but
 // unmapped window before every show.
 void skipTaskbar(QWidget *window);
+
+// The frame the window manager will draw around the created but unmapped
+// window, asked of it before the window is shown; nothing on a bare X
+// server, a window manager that does not say, or another platform.
+std::optional<QMargins> frameExtents(QWidget *window);
 
 } // namespace tipor3::x11

@@ -37,7 +37,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, cons
 } // namespace
 
 AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // A window of its own rather than a dialog: the toolkit would make a
+    // dialog transient for the program, and window managers then keep it
+    // above the main window, which it must never block.
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));

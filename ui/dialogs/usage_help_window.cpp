@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace tipor3 {
 
@@ -33,7 +34,23 @@ UsageHelpWindow::UsageHelpWindow(QWidget *parent)
     m_ok->setGeometry(twipsRect(3360, 2400, 2415, 375));
     m_ok->setFont(fonts::display(14.25));
     m_ok->setFocus();
-    connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_ok, &QPushButton::clicked, this, &UsageHelpWindow::putAway);
+}
+
+void UsageHelpWindow::putAway()
+{
+    m_place = geometry().topLeft();
+    hide();
+}
+
+void UsageHelpWindow::showEvent(QShowEvent *event)
+{
+    // A window manager places a window shown again as it places new ones,
+    // and may have left the hidden window at its frame's place.  A place the
+    // program asks for is kept: the one the user left the window at.
+    if (m_place && windowHandle())
+        windowHandle()->setPosition(*m_place);
+    QWidget::showEvent(event);
 }
 
 void UsageHelpWindow::keyPressEvent(QKeyEvent *event)

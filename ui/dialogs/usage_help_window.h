@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 class QPushButton;
 
@@ -18,9 +21,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void putAway();
+
     QPushButton *m_ok = nullptr;
+    std::optional<QPoint> m_place;
 };
 
 } // namespace tipor3

@@ -320,8 +320,14 @@ void MainWindow::chainFocus()
 void MainWindow::placeCentred()
 {
     layout()->activate();
-    if (const QScreen *screen = this->screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    // Centred as the user sees it: with the frame the window manager adds.
+    const QMargins frame = x11::frameExtents(this).value_or(QMargins());
+    const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame),
+                                            screen->availableGeometry());
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 void MainWindow::press(QAbstractButton *key)

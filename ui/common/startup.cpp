@@ -7,6 +7,7 @@
 #include "fonts.h"
 
 #include <QApplication>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,11 @@ void prepareApplication()
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(ApplicationInfo::major).arg(ApplicationInfo::minor).arg(ApplicationInfo::revision));
     QApplication::setDesktopFileName(QStringLiteral("org.tipor3.Tipor3"));
+    // Nothing outlives a run.  The toolkit's colour dialog would keep the
+    // user's custom colours in the user's settings, so that scope points
+    // where no file can be made: they last for this run only.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 
     QApplication::setWindowIcon(app_icon::icon());
 

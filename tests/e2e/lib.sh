@@ -16,6 +16,7 @@ WORK=$(mktemp -d)
 XVFB_PID=
 WM_PID=
 BUS_PID=
+WESTON_PID=
 APP_PID=
 
 cleanup() {
@@ -29,6 +30,7 @@ cleanup() {
     [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
     stop_xvfb
     wait 2>/dev/null || true
     rm -rf "$WORK"
@@ -100,6 +102,26 @@ start_wm() {
     WM_PID=$!
     poll 150 wm_is_running || fail "$1 did not start: $(cat "$WORK/wm.log")"
 }
+
+# start_weston [--xwayland]: a headless Wayland compositor of this test's
+# own, its socket in the test's private runtime folder; with --xwayland, its
+# X server becomes DISPLAY.  The headless compositor has no input devices.
+start_weston() {
+    export XDG_RUNTIME_DIR=$WORK WAYLAND_DISPLAY=tipor3-test
+    unset DISPLAY
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 \
+        --debug "$@" >"$WORK/weston.log" 2>&1 &
+    WESTON_PID=$!
+    poll 100 test -S "$WORK/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$WORK/weston.log")"
+    if [ "${1:-}" = --xwayland ]; then
+        poll 100 grep -q 'xserver listening on display' "$WORK/weston.log" || fail "weston started no X server"
+        DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
+        export DISPLAY
+    fi
+}
+
+# scene_graph: every surface weston shows, one view a line.
+scene_graph() { weston-debug scene-graph 2>/dev/null; }
 
 under_wm() { [ -n "${TIPOR3_WM:-}" ]; }
 

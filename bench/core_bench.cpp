@@ -1,7 +1,7 @@
 // Presses per second for the composition, at several lengths already
 // composed: the cost of a press stays the same however long the text is.
-#include "composition.h"
-#include "key_map.h"
+#include "core/composition.h"
+#include "core/key_map.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 void pressAfter(benchmark::State &state)
 {
-    const auto keys = tipor3::KeyMap::all();
+    const auto keys = tipor3::kKeyMap.all();
     tipor3::Composition composition;
     std::size_t seen = 0;
     composition.onKeystrokeTextChanged([&seen](std::string_view text) { seen = text.size(); });

@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TIPOR3_BUILD_DIR:-$root/build}
 runs=${1:-7}
+cmake "$build" -DTIPOR3_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target tipor3 tipor3_floor xbench core_bench >/dev/null
 bin=$build/bin
 tipor3=$bin/tipor3

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "glyph_text.h"
-#include "key_map.h"
+#include "core/glyph_text.h"
+#include "core/key_map.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "glyph_text.h"
+#include "core/glyph_text.h"
 
 namespace tipor3 {
 namespace {

@@ -147,21 +147,27 @@ static_assert(onlySpaceIsWide(), "only the space key spans 8 slots and types two
 
 } // namespace detail
 
+// The table of the on-screen keys, in layout order: row by row, left to right.
 class KeyMap final {
 public:
-    KeyMap() = delete;
+    constexpr explicit KeyMap(std::span<const KeyDef> keys) : m_keys(keys) {}
 
-    static constexpr std::span<const KeyDef> all() { return detail::kKeys; }
+    constexpr std::span<const KeyDef> all() const { return m_keys; }
 
     // The key with that control name, or nullptr.
-    static constexpr const KeyDef *byName(std::string_view name)
+    constexpr const KeyDef *byName(std::string_view name) const
     {
-        for (const KeyDef &key : detail::kKeys) {
+        for (const KeyDef &key : m_keys) {
             if (key.name == name)
                 return &key;
         }
         return nullptr;
     }
+
+private:
+    std::span<const KeyDef> m_keys;
 };
+
+inline constexpr KeyMap kKeyMap{detail::kKeys};
 
 } // namespace tipor3

@@ -2,7 +2,7 @@
 // desktop icon theme and a Windows .ico.
 //   make_icons OUTPUT-FOLDER
 
-#include "app_icon.h"
+#include "resources/app_icon.h"
 
 #include <QDataStream>
 #include <QDir>

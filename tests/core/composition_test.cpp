@@ -1,4 +1,4 @@
-#include "composition.h"
+#include "core/composition.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 const KeyDef &key(const char *name)
 {
-    const KeyDef *found = KeyMap::byName(name);
+    const KeyDef *found = kKeyMap.byName(name);
     if (!found)
         throw std::out_of_range(std::string("no key named ") + name);
     return *found;

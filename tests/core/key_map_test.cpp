@@ -1,4 +1,4 @@
-#include "key_map.h"
+#include "core/key_map.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 const KeyDef &keyShowing(char glyph)
 {
-    const auto keys = KeyMap::all();
+    const auto keys = kKeyMap.all();
     const auto it = std::ranges::find(keys, static_cast<std::uint8_t>(glyph), &KeyDef::glyph);
     if (it == keys.end())
         throw std::out_of_range(std::string("no key shows '") + glyph + "'");
@@ -24,7 +24,7 @@ const KeyDef &keyShowing(char glyph)
 TEST(KeyMap, RowsShowTheRussianLayoutLeftToRight)
 {
     std::array<std::string, 5> rows;
-    for (const KeyDef &key : KeyMap::all())
+    for (const KeyDef &key : kKeyMap.all())
         rows.at(static_cast<std::size_t>(key.row)) += static_cast<char>(key.glyph);
     EXPECT_EQ(rows[1], "\xC9\xD6\xD3\xCA\xC5\xCD\xC3\xD8\xD9\xC7\xD5\xDA"); // ЙЦУКЕНГШЩЗХЪ
     EXPECT_EQ(rows[2], "\xD4\xDB\xC2\xC0\xCF\xD0\xCE\xCB\xC4\xC6\xDD");     // ФЫВАПРОЛДЖЭ
@@ -34,7 +34,7 @@ TEST(KeyMap, RowsShowTheRussianLayoutLeftToRight)
 
 TEST(KeyMap, LayoutOrderRunsRowByRowLeftToRight)
 {
-    const auto keys = KeyMap::all();
+    const auto keys = kKeyMap.all();
     EXPECT_EQ(keys.front().name, "Command1");
     EXPECT_EQ(keys[11].name, "Command3"); // Ъ ends row 1
     EXPECT_EQ(keys[12].name, "Command2"); // Ф starts row 2
@@ -50,8 +50,8 @@ TEST(KeyMap, SpaceKeySpansEightSlotsAndTypesTwoBlanks)
     EXPECT_EQ(space.row, 4);
     EXPECT_EQ(space.column, 3);
     EXPECT_EQ(space.span, 8);
-    EXPECT_EQ(KeyMap::byName("Command17")->column, 11);
-    EXPECT_EQ(KeyMap::byName("Command18")->column, 12);
+    EXPECT_EQ(kKeyMap.byName("Command17")->column, 11);
+    EXPECT_EQ(kKeyMap.byName("Command18")->column, 12);
 }
 
 struct Keystroke {
@@ -65,7 +65,7 @@ class KeystrokeOf : public testing::TestWithParam<Keystroke> {};
 TEST_P(KeystrokeOf, Key)
 {
     const Keystroke &expected = GetParam();
-    const KeyDef *key = KeyMap::byName(expected.name);
+    const KeyDef *key = kKeyMap.byName(expected.name);
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->glyph, static_cast<std::uint8_t>(expected.shows));
     EXPECT_EQ(key->keystroke, expected.types);
@@ -89,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Punctuation, KeystrokeOf,
 
 TEST(KeyMap, ByNameFindsEveryKeyAndNothingElse)
 {
-    for (const KeyDef &key : KeyMap::all())
-        EXPECT_EQ(KeyMap::byName(key.name), &key) << key.name;
+    for (const KeyDef &key : kKeyMap.all())
+        EXPECT_EQ(kKeyMap.byName(key.name), &key) << key.name;
     for (const char *other : {"Command39", "Command40", "Command43", "Command0", "", "command1", "Label2"})
-        EXPECT_EQ(KeyMap::byName(other), nullptr) << other;
+        EXPECT_EQ(kKeyMap.byName(other), nullptr) << other;
 }
 
 } // namespace

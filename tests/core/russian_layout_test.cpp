@@ -1,7 +1,7 @@
 // Holds every key's keystroke against the system's own layout data: typed on
 // a US keyboard with the Russian layout active, it must give the character
 // the key shows (letters in lower case, as typed without Shift).
-#include "key_map.h"
+#include "core/key_map.h"
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon.h>
@@ -86,7 +86,7 @@ TEST_F(RussianLayout, CompiledKeymapHasBothLayouts)
 TEST_F(RussianLayout, EveryKeystrokeTypesWhatTheKeyShows)
 {
     ASSERT_NE(s_keymap, nullptr);
-    for (const KeyDef &key : KeyMap::all()) {
+    for (const KeyDef &key : kKeyMap.all()) {
         std::u32string expected;
         if (key.glyph >= 0xC0)
             expected = char32_t{U'а' + (key.glyph - 0xC0)};

@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "resources/app_icon.h"
 
 #include <QImageReader>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "about_dialog.h"
-#include "main_window.h"
-#include "main_window_fixture.h"
-#include "ui_test_support.h"
-#include "usage_help_window.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/main_window.h"
 
 #include <QAccessible>
 #include <QGroupBox>

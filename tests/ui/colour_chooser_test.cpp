@@ -1,5 +1,5 @@
 // The program's colour chooser around the toolkit's colour dialog.
-#include "colour_chooser.h"
+#include "ui/main/colour_chooser.h"
 
 #include <QColorDialog>
 #include <QtTest>
@@ -13,27 +13,27 @@ private slots:
     void holdsBlackUntilAColourIsConfirmed()
     {
         DialogColourChooser chooser;
-        QCOMPARE(chooser.color(), QColor(Qt::black));
+        QCOMPARE(chooser.colour(), QColor(Qt::black));
 
         answer([](QColorDialog *dialog) { dialog->reject(); });
-        QVERIFY(!chooser.showColor(&m_parent));
-        QCOMPARE(chooser.color(), QColor(Qt::black));
+        QVERIFY(!chooser.showColour(&m_parent));
+        QCOMPARE(chooser.colour(), QColor(Qt::black));
 
         answer([](QColorDialog *dialog) {
             dialog->setCurrentColor(QColor(255, 0, 0));
             dialog->accept();
         });
-        QVERIFY(chooser.showColor(&m_parent));
-        QCOMPARE(chooser.color(), QColor(255, 0, 0));
+        QVERIFY(chooser.showColour(&m_parent));
+        QCOMPARE(chooser.colour(), QColor(255, 0, 0));
 
         QColor offered;
         answer([&offered](QColorDialog *dialog) {
             offered = dialog->currentColor();
             dialog->reject();
         });
-        QVERIFY(!chooser.showColor(&m_parent));
+        QVERIFY(!chooser.showColour(&m_parent));
         QCOMPARE(offered, QColor(255, 0, 0));
-        QCOMPARE(chooser.color(), QColor(255, 0, 0));
+        QCOMPARE(chooser.colour(), QColor(255, 0, 0));
     }
 
     void opensModallyOverItsParent()
@@ -46,7 +46,7 @@ private slots:
             parent = dialog->parentWidget();
             dialog->reject();
         });
-        chooser.showColor(&m_parent);
+        chooser.showColour(&m_parent);
         QVERIFY(modal);
         QCOMPARE(parent, &m_parent);
     }

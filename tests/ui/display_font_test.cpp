@@ -1,10 +1,10 @@
 // The keys are drawn in the display font when it can be had, and in the
 // fallback font, showing the Latin-1 characters of the codes, when not.
-#include "coloured_button.h"
-#include "display_font.h"
-#include "fonts.h"
-#include "main_window.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/common/coloured_button.h"
+#include "ui/common/display_font.h"
+#include "ui/common/fonts.h"
+#include "ui/main/main_window.h"
 
 #include <QFontDatabase>
 #include <QPushButton>
@@ -16,7 +16,7 @@ class DisplayFontTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(!DisplayFont::isAvailable()); }
+    void initTestCase() { QVERIFY(!display_font::isAvailable()); }
 
     void withoutTheFontKeysShowLatin1Characters()
     {
@@ -41,23 +41,23 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\0\1\0\0 not a font", 16);
         file.close();
-        QVERIFY(!DisplayFont::loadFile(broken));
-        QVERIFY(!DisplayFont::loadFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
-        QVERIFY(!DisplayFont::loadFile(dir.filePath(QStringLiteral("missing.ttf"))));
-        QVERIFY(!DisplayFont::isAvailable());
+        QVERIFY(!display_font::loadFile(broken));
+        QVERIFY(!display_font::loadFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(!display_font::loadFile(dir.filePath(QStringLiteral("missing.ttf"))));
+        QVERIFY(!display_font::isAvailable());
     }
 
     void theBundledFontIsFoundBesideTheProgram()
     {
-        QVERIFY(DisplayFont::bundledFiles().contains(QCoreApplication::applicationDirPath() + "/font.ttf"));
-        QVERIFY(!DisplayFont::bundledFiles().contains(QDir::current().filePath(QStringLiteral("font.ttf"))));
-        QVERIFY(DisplayFont::load());
-        QVERIFY(DisplayFont::isAvailable());
+        QVERIFY(display_font::bundledFiles().contains(QCoreApplication::applicationDirPath() + "/font.ttf"));
+        QVERIFY(!display_font::bundledFiles().contains(QDir::current().filePath(QStringLiteral("font.ttf"))));
+        QVERIFY(display_font::load());
+        QVERIFY(display_font::isAvailable());
     }
 
     void withTheFontKeysShowCyrillic()
     {
-        QVERIFY(DisplayFont::isAvailable());
+        QVERIFY(display_font::isAvailable());
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

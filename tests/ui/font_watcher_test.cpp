@@ -1,5 +1,5 @@
-#include "display_font.h"
-#include "font_watcher.h"
+#include "ui/common/display_font.h"
+#include "ui/common/font_watcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,7 @@ class FontWatcherTest final : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(!DisplayFont::isAvailable());
+        QVERIFY(!display_font::isAvailable());
         QVERIFY(QFile::exists(displayFontFile()));
         QVERIFY(m_home.isValid());
     }
@@ -34,14 +34,14 @@ private slots:
                             fonts + QStringLiteral("/dejavu/DejaVuSans.ttf")));
         QTest::qWait(800);
         QCOMPARE(loaded.count(), 0);
-        QVERIFY(!DisplayFont::isAvailable());
+        QVERIFY(!display_font::isAvailable());
 
         // The display font in a subfolder is found and loaded.
         QVERIFY(QDir().mkpath(fonts + QStringLiteral("/tipor3")));
         QVERIFY(QFile::copy(displayFontFile(), fonts + QStringLiteral("/tipor3/Zanesennyj.ttf")));
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 5000);
         QCOMPARE(loaded.first().first().toString(), QFileInfo(fonts + QStringLiteral("/tipor3/Zanesennyj.ttf")).absoluteFilePath());
-        QVERIFY(DisplayFont::isAvailable());
+        QVERIFY(display_font::isAvailable());
     }
 
     void fontsPresentAtStartAreNotNews()

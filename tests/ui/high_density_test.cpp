@@ -1,12 +1,12 @@
 // Run with QT_SCALE_FACTOR=2: every window keeps its layout at twice the
 // size in device pixels, drawn at that density rather than enlarged.
-#include "about_dialog.h"
-#include "app_icon.h"
-#include "main_window.h"
-#include "startup.h"
-#include "ui_test_support.h"
-#include "units.h"
-#include "usage_help_window.h"
+#include "app/startup.h"
+#include "resources/app_icon.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/common/units.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/main_window.h"
 
 #include <QLabel>
 #include <QPushButton>

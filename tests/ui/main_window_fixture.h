@@ -1,9 +1,9 @@
 #pragma once
 
-#include "main_window.h"
-#include "scripted_colour_chooser.h"
-#include "startup.h"
-#include "ui_test_support.h"
+#include "app/startup.h"
+#include "tests/ui/scripted_colour_chooser.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/main/main_window.h"
 
 #include <QObject>
 

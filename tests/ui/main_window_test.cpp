@@ -1,9 +1,9 @@
-#include "about_dialog.h"
-#include "main_window.h"
-#include "usage_help_window.h"
-#include "main_window_fixture.h"
-#include "ui_test_support.h"
-#include "units.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/common/units.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/main_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -79,7 +79,7 @@ private slots:
     void everyKeyShowsItsGlyphInTheRightFont()
     {
         int keys = 0;
-        for (const KeyDef &key : KeyMap::all()) {
+        for (const KeyDef &key : kKeyMap.all()) {
             const auto *button = child<QPushButton>(m_window.get(), key.name.data());
             QVERIFY(button);
             QCOMPARE(button->text(), QString(QChar(key.glyph)));

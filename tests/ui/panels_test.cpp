@@ -1,10 +1,10 @@
-#include "colour_sample.h"
-#include "font_help_panel.h"
-#include "main_window.h"
-#include "scripted_colour_chooser.h"
-#include "main_window_fixture.h"
-#include "ui_test_support.h"
-#include "units.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/scripted_colour_chooser.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/common/units.h"
+#include "ui/main/colour_sample.h"
+#include "ui/main/font_help_panel.h"
+#include "ui/main/main_window.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,15 +2,15 @@
 // closes every window, and after each action checks what the program shows
 // against a model of its own.  TIPOR3_RANDOM_SEED repeats a run;
 // TIPOR3_RANDOM_ACTIONS sets its length.
-#include "about_dialog.h"
-#include "colour_sample.h"
-#include "glyphs.h"
-#include "key_map.h"
-#include "main_window.h"
-#include "scripted_colour_chooser.h"
-#include "startup.h"
-#include "ui_test_support.h"
-#include "usage_help_window.h"
+#include "app/startup.h"
+#include "core/key_map.h"
+#include "tests/ui/scripted_colour_chooser.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/common/glyphs.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/colour_sample.h"
+#include "ui/main/main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -116,7 +116,7 @@ private:
     std::vector<Step> userActions(std::mt19937_64 &random, test::ScriptedColourChooser &chooser)
     {
         std::vector<Step> steps;
-        for (const KeyDef &key : KeyMap::all())
+        for (const KeyDef &key : kKeyMap.all())
             steps.push_back({std::string(key.name), [this, &key] { clickAsUser(child(m_window, key.name.data())); }});
         // Keys come up about as often as everything else together.
         const std::size_t keySteps = steps.size();
@@ -195,7 +195,7 @@ private:
     void clicked(QWidget *hit)
     {
         const std::string name = hit->objectName().toStdString();
-        if (const KeyDef *key = KeyMap::byName(name); key && qobject_cast<QPushButton *>(hit)
+        if (const KeyDef *key = kKeyMap.byName(name); key && qobject_cast<QPushButton *>(hit)
             && hit->parentWidget() == m_window->centralWidget()) {
             m_model.display.push_back(static_cast<char>(key->glyph));
             m_model.keystrokes.append(key->keystroke);

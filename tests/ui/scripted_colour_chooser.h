@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour_chooser.h"
+#include "ui/main/colour_chooser.h"
 
 #include <deque>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "about_dialog.h"
-#include "glyphs.h"
-#include "main_window.h"
-#include "separator_line.h"
-#include "main_window_fixture.h"
-#include "ui_test_support.h"
-#include "units.h"
-#include "usage_help_window.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/common/glyphs.h"
+#include "ui/common/units.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/separator_line.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/main_window.h"
 
 #include <QLabel>
 #include <QPointer>

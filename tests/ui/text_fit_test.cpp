@@ -1,9 +1,9 @@
-#include "about_dialog.h"
-#include "main_window.h"
-#include "main_window_fixture.h"
-#include "text_line_label.h"
-#include "ui_test_support.h"
-#include "usage_help_window.h"
+#include "tests/ui/main_window_fixture.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/main_window.h"
+#include "ui/main/text_line_label.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -12,7 +12,7 @@
 
 #include <type_traits>
 
-#include "units.h"
+#include "ui/common/units.h"
 
 namespace tipor3::test {
 

@@ -1,4 +1,4 @@
-#include "coloured_button.h"
+#include "ui/common/coloured_button.h"
 
 #include <QPainter>
 

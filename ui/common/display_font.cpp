@@ -1,17 +1,16 @@
-#include "display_font.h"
+#include "ui/common/display_font.h"
 
-#include "fonts.h"
+#include "ui/common/fonts.h"
+#include "ui/common/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 
-#include <fontconfig/fontconfig.h>
+namespace tipor3::display_font {
 
-namespace tipor3 {
-
-bool DisplayFont::load()
+bool load()
 {
     if (isInstalled())
         return true;
@@ -22,26 +21,11 @@ bool DisplayFont::load()
     return false;
 }
 
-bool DisplayFont::isInstalled()
-{
-    // Asked of fontconfig itself: the toolkit's font list would be read in
-    // full here and again once the bundled font is added, which costs start-up.
-    const QByteArray name = fonts::kDisplayFamily.toUtf8();
-    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
-                                        reinterpret_cast<const FcChar8 *>(name.constData()), nullptr);
-    FcObjectSet *family = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet *found = FcFontList(nullptr, pattern, family);
-    const bool installed = found && found->nfont > 0;
-    if (found)
-        FcFontSetDestroy(found);
-    FcObjectSetDestroy(family);
-    FcPatternDestroy(pattern);
-    return installed;
-}
+bool isInstalled() { return platform::hasInstalledFamily(fonts::kDisplayFamily); }
 
-bool DisplayFont::isAvailable() { return QFontDatabase::families().contains(fonts::kDisplayFamily); }
+bool isAvailable() { return QFontDatabase::families().contains(fonts::kDisplayFamily); }
 
-bool DisplayFont::loadFile(const QString &path)
+bool loadFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -54,7 +38,7 @@ bool DisplayFont::loadFile(const QString &path)
     return false;
 }
 
-QStringList DisplayFont::bundledFiles()
+QStringList bundledFiles()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
     return {
@@ -63,4 +47,4 @@ QStringList DisplayFont::bundledFiles()
     };
 }
 
-} // namespace tipor3
+} // namespace tipor3::display_font

@@ -9,25 +9,24 @@ namespace tipor3 {
 // otherwise font.ttf shipped beside the program or in its data folder.
 // Where none is found, the toolkit's fallback font shows the Latin-1
 // characters of the glyph codes instead.
-class DisplayFont final {
-public:
-    DisplayFont() = delete;
+namespace display_font {
 
-    // Call before the first widget is created.  True when the font is usable.
-    static bool load();
+// Call before the first widget is created.  True when the font is usable.
+bool load();
 
-    // Whether the toolkit can draw the display font, installed or loaded.
-    static bool isAvailable();
+// Whether the toolkit can draw the display font, installed or loaded.
+bool isAvailable();
 
-    // Whether the system has the family installed.
-    static bool isInstalled();
+// Whether the system has the family installed.
+bool isInstalled();
 
-    // Loads one font file if it holds the display family; true on success.
-    static bool loadFile(const QString &path);
+// Loads one font file if it holds the display family; true on success.
+bool loadFile(const QString &path);
 
-    // Where a font.ttf shipped with the program may lie, relative to the
-    // executable (never the current folder).
-    static QStringList bundledFiles();
-};
+// Where a font.ttf shipped with the program may lie, relative to the
+// executable (never the current folder).
+QStringList bundledFiles();
+
+} // namespace display_font
 
 } // namespace tipor3

@@ -1,6 +1,6 @@
-#include "font_watcher.h"
+#include "ui/common/font_watcher.h"
 
-#include "display_font.h"
+#include "ui/common/display_font.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,7 +59,7 @@ QStringList FontWatcher::standardFolders()
 
 void FontWatcher::watchWhileMissing()
 {
-    if (DisplayFont::isAvailable())
+    if (display_font::isAvailable())
         return;
     auto *watcher = new FontWatcher(standardFolders(), qApp);
     connect(watcher, &FontWatcher::displayFontLoaded, watcher, [watcher] {
@@ -117,7 +117,7 @@ bool FontWatcher::tryFile(const QString &path)
     if (m_tried.value(path) == now)
         return false;
     m_tried.insert(path, now);
-    if (DisplayFont::loadFile(path))
+    if (display_font::loadFile(path))
         return true;
     // It may still be being written: look again when it changes.
     if (!m_watcher.files().contains(path))

@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "ui/common/fonts.h"
 
-#include "units.h"
+#include "ui/common/units.h"
 
 #include <QFontDatabase>
 #include <QStringList>

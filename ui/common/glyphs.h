@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glyph_text.h"
+#include "core/glyph_text.h"
 
 #include <QString>
 #include <QWidget>

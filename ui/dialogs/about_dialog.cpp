@@ -1,11 +1,11 @@
-#include "about_dialog.h"
+#include "ui/dialogs/about_dialog.h"
 
-#include "application_info.h"
-#include "fonts.h"
-#include "glyphs.h"
-#include "separator_line.h"
-#include "units.h"
-#include "x11_window.h"
+#include "core/application_info.h"
+#include "ui/common/fonts.h"
+#include "ui/common/glyphs.h"
+#include "ui/common/units.h"
+#include "ui/common/platform.h"
+#include "ui/dialogs/separator_line.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,7 +104,7 @@ void AboutDialog::setVisible(bool visible)
     // drops the request on every hide, so it is made before every show.
     if (visible && !isVisible()) {
         winId();
-        x11::skipTaskbar(this);
+        platform::keepOutOfTaskbar(this);
     }
     QDialog::setVisible(visible);
 }

@@ -1,4 +1,4 @@
-#include "separator_line.h"
+#include "ui/dialogs/separator_line.h"
 
 #include <QPainter>
 

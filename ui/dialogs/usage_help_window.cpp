@@ -1,8 +1,8 @@
-#include "usage_help_window.h"
+#include "ui/dialogs/usage_help_window.h"
 
-#include "fonts.h"
-#include "glyphs.h"
-#include "units.h"
+#include "ui/common/fonts.h"
+#include "ui/common/glyphs.h"
+#include "ui/common/units.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,15 +1,15 @@
-#include "colour_chooser.h"
+#include "ui/main/colour_chooser.h"
 
 #include <QColorDialog>
 
 namespace tipor3 {
 
-bool ColourChooser::showColor(QWidget *parent)
+bool ColourChooser::showColour(QWidget *parent)
 {
-    const std::optional<QColor> chosen = ask(parent, m_color);
+    const std::optional<QColor> chosen = ask(parent, m_colour);
     if (!chosen)
         return false;
-    m_color = chosen->toRgb();
+    m_colour = chosen->toRgb();
     return true;
 }
 

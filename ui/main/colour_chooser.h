@@ -15,17 +15,17 @@ public:
     virtual ~ColourChooser() = default;
 
     // Opens the chooser modally over `parent`.  True when the user confirmed a
-    // colour, which color() then holds; a cancel leaves color() as it was.
-    bool showColor(QWidget *parent);
+    // colour, which colour() then holds; a cancel leaves colour() as it was.
+    bool showColour(QWidget *parent);
 
-    QColor color() const { return m_color; }
+    QColor colour() const { return m_colour; }
 
 protected:
     // Asks the user, starting from `current`; nothing when cancelled.
     virtual std::optional<QColor> ask(QWidget *parent, const QColor &current) = 0;
 
 private:
-    QColor m_color = Qt::black;
+    QColor m_colour = Qt::black;
 };
 
 // The chooser the program uses: the toolkit's colour dialog.

@@ -1,9 +1,9 @@
-#include "colour_panel.h"
+#include "ui/main/colour_panel.h"
 
-#include "colour_sample.h"
-#include "fonts.h"
-#include "glyphs.h"
-#include "units.h"
+#include "ui/common/fonts.h"
+#include "ui/common/glyphs.h"
+#include "ui/common/units.h"
+#include "ui/main/colour_sample.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,8 +13,9 @@ namespace {
 constexpr double kPoints = 20.25;
 } // namespace
 
-ColourPanel::ColourPanel(QWidget *parent)
+ColourPanel::ColourPanel(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QGroupBox(parent)
+    , m_chooser(chooser ? std::move(chooser) : std::make_unique<DialogColourChooser>())
 {
     setGlyphCaption(this, u"Настройка цвета");
     setObjectName(QStringLiteral("Frame3"));
@@ -44,9 +45,18 @@ ColourPanel::ColourPanel(QWidget *parent)
     m_change = makeButton("Command39", u"ИЗМЕНИТЬ", 1320);
     m_close = makeButton("Command42", u"ЗАКРЫТЬ", 2040);
 
-    connect(m_change, &QPushButton::clicked, this, &ColourPanel::changeRequested);
+    connect(m_change, &QPushButton::clicked, this, &ColourPanel::changeColour);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     hide();
+}
+
+void ColourPanel::changeColour()
+{
+    // A cancelled chooser changes nothing.
+    if (!m_chooser->showColour(window()))
+        return;
+    m_sample->setFillColour(m_chooser->colour());
+    emit colourChosen(m_chooser->colour());
 }
 
 } // namespace tipor3

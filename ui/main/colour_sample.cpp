@@ -1,4 +1,4 @@
-#include "colour_sample.h"
+#include "ui/main/colour_sample.h"
 
 #include <QPainter>
 

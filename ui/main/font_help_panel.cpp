@@ -1,9 +1,9 @@
-#include "font_help_panel.h"
+#include "ui/main/font_help_panel.h"
 
-#include "application_info.h"
-#include "fonts.h"
-#include "glyphs.h"
-#include "units.h"
+#include "core/application_info.h"
+#include "ui/common/fonts.h"
+#include "ui/common/glyphs.h"
+#include "ui/common/units.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,18 +1,17 @@
-#include "main_window.h"
+#include "ui/main/main_window.h"
 
-#include "about_dialog.h"
-#include "application_info.h"
-#include "colour_chooser.h"
-#include "colour_panel.h"
-#include "colour_sample.h"
-#include "coloured_button.h"
-#include "font_help_panel.h"
-#include "fonts.h"
-#include "glyphs.h"
-#include "text_line_label.h"
-#include "units.h"
-#include "usage_help_window.h"
-#include "x11_window.h"
+#include "core/application_info.h"
+#include "ui/common/coloured_button.h"
+#include "ui/common/fonts.h"
+#include "ui/common/glyphs.h"
+#include "ui/common/units.h"
+#include "ui/common/platform.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/usage_help_window.h"
+#include "ui/main/colour_chooser.h"
+#include "ui/main/colour_panel.h"
+#include "ui/main/font_help_panel.h"
+#include "ui/main/text_line_label.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -97,7 +96,6 @@ void fillBackground(QWidget *widget, const QColor &colour)
 MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_chooser(chooser ? std::move(chooser) : std::make_unique<DialogColourChooser>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kCaption);
@@ -111,18 +109,20 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
 
     // Children are created from the bottom of the drawing order to the top.
     m_keys = new QButtonGroup(this);
-    connect(m_keys, &QButtonGroup::buttonClicked, this, &MainWindow::press);
+    connect(m_keys, &QButtonGroup::idClicked, this,
+            [this](int id) { m_composition.press(kKeyMap.all()[static_cast<std::size_t>(id)]); });
     buildBanner();
     buildKeys(KeyGroup::Letter);
     buildTextFrames();
     buildKeys(KeyGroup::Bottom);
     buildCommandButtons();
-    buildPanels();
+    buildPanels(std::move(chooser));
     buildMenuBar();
     chainFocus();
 
-    m_composition.onKeystrokeTextChanged([this](std::string_view text) { showKeystrokeText(text); });
-    showDisplayText();
+    // Every press and clear changes both texts and then tells the listener.
+    m_composition.onKeystrokeTextChanged([this](std::string_view) { showComposition(); });
+    showTexts();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeCentred();
@@ -135,11 +135,7 @@ MainWindow::~MainWindow()
     delete m_about;
 }
 
-void MainWindow::clear()
-{
-    m_composition.clear();
-    showDisplayText();
-}
+void MainWindow::clear() { m_composition.clear(); }
 
 void MainWindow::setBackgroundColour(const QColor &colour)
 {
@@ -182,15 +178,6 @@ UsageHelpWindow *MainWindow::usageHelpWindow() const { return m_usageHelp; }
 
 AboutDialog *MainWindow::aboutDialog() const { return m_about; }
 
-void MainWindow::changeColour()
-{
-    // A cancelled chooser changes nothing.
-    if (!m_chooser->showColor(this))
-        return;
-    setBackgroundColour(m_chooser->color());
-    m_colourPanel->sample()->setFillColour(backgroundColour());
-}
-
 void MainWindow::buildBanner()
 {
     auto *banner = new QLabel(bannerText(), m_client);
@@ -206,7 +193,7 @@ void MainWindow::buildBanner()
 void MainWindow::buildKeys(KeyGroup group)
 {
     const QColor colour = group == KeyGroup::Letter ? kLetterKeyColour : kBottomKeyColour;
-    const auto keys = KeyMap::all();
+    const auto keys = kKeyMap.all();
     for (std::size_t index = 0; index < keys.size(); ++index) {
         const KeyDef &key = keys[index];
         if (key.group != group)
@@ -224,7 +211,7 @@ void MainWindow::buildKeys(KeyGroup group)
 
 const KeyDef &MainWindow::keyOf(QAbstractButton *button) const
 {
-    return KeyMap::all()[static_cast<std::size_t>(m_keys->id(button))];
+    return kKeyMap.all()[static_cast<std::size_t>(m_keys->id(button))];
 }
 
 void MainWindow::buildTextFrames()
@@ -269,14 +256,14 @@ void MainWindow::buildCommandButtons()
     connect(m_colourButton, &QPushButton::clicked, this, [this] { showPanel(Panel::Colour); });
 }
 
-void MainWindow::buildPanels()
+void MainWindow::buildPanels(std::unique_ptr<ColourChooser> chooser)
 {
     // The colour panel lies above the font help when both are open.
     m_fontHelpPanel = new FontHelpPanel(m_client);
-    m_colourPanel = new ColourPanel(m_client);
+    m_colourPanel = new ColourPanel(std::move(chooser), m_client);
     fillBackground(m_fontHelpPanel, palette().color(QPalette::Button));
     fillBackground(m_colourPanel, palette().color(QPalette::Button));
-    connect(m_colourPanel, &ColourPanel::changeRequested, this, &MainWindow::changeColour);
+    connect(m_colourPanel, &ColourPanel::colourChosen, this, &MainWindow::setBackgroundColour);
 }
 
 void MainWindow::buildMenuBar()
@@ -324,36 +311,31 @@ void MainWindow::placeCentred()
     if (!screen)
         return;
     // Centred as the user sees it: with the frame the window manager adds.
-    const QMargins frame = x11::frameExtents(this).value_or(QMargins());
+    const QMargins frame = platform::frameMargins(this).value_or(QMargins());
     const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame),
                                             screen->availableGeometry());
     setGeometry(outer.marginsRemoved(frame));
 }
 
-void MainWindow::press(QAbstractButton *key)
-{
-    m_composition.press(keyOf(key));
-    showDisplayText();
-}
-
 void MainWindow::changeEvent(QEvent *event)
 {
     // The text labels show as much as fits, which depends on the font.
-    if (event->type() == QEvent::FontChange) {
-        showDisplayText();
-        m_keystrokeLabel->showStartOf(m_composition.keystrokeText());
-    }
+    if (event->type() == QEvent::FontChange)
+        showTexts();
     QMainWindow::changeEvent(event);
 }
 
-void MainWindow::showDisplayText() { m_displayLabel->showStartOf(m_composition.displayText()); }
-
-void MainWindow::showKeystrokeText(std::string_view keystrokeText)
+void MainWindow::showTexts()
 {
-    m_keystrokeLabel->showStartOf(keystrokeText);
-    setWindowTitle(QString::fromLatin1(keystrokeText.data(), static_cast<qsizetype>(keystrokeText.size())));
-    if (keystrokeText.empty())
-        x11::clearTitle(this);
+    m_displayLabel->showStartOf(m_composition.displayText());
+    m_keystrokeLabel->showStartOf(m_composition.keystrokeText());
+}
+
+void MainWindow::showComposition()
+{
+    showTexts();
+    const std::string &keystrokes = m_composition.keystrokeText();
+    platform::setExactTitle(this, QString::fromLatin1(keystrokes.data(), static_cast<qsizetype>(keystrokes.size())));
 }
 
 } // namespace tipor3

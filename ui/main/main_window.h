@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour_chooser.h"
-#include "composition.h"
+#include "core/composition.h"
+#include "ui/main/colour_chooser.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -63,19 +63,16 @@ private:
     void buildKeys(KeyGroup group);
     void buildTextFrames();
     void buildCommandButtons();
-    void buildPanels();
+    void buildPanels(std::unique_ptr<ColourChooser> chooser);
     void buildMenuBar();
     void chainFocus();
     void placeCentred();
 
     const KeyDef &keyOf(QAbstractButton *button) const;
-    void press(QAbstractButton *key);
-    void changeColour();
-    void showDisplayText();
-    void showKeystrokeText(std::string_view keystrokeText);
+    void showTexts();
+    void showComposition();
 
     Composition m_composition;
-    std::unique_ptr<ColourChooser> m_chooser;
     QWidget *m_client = nullptr;
     QButtonGroup *m_keys = nullptr;
     QGroupBox *m_displayFrame = nullptr;

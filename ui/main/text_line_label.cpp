@@ -1,6 +1,6 @@
-#include "text_line_label.h"
+#include "ui/main/text_line_label.h"
 
-#include "glyphs.h"
+#include "ui/common/glyphs.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "app_icon.h"
-#include "application_info.h"
-#include "display_font.h"
-#include "font_watcher.h"
-#include "fonts.h"
+#include "core/application_info.h"
+#include "resources/app_icon.h"
+#include "ui/common/display_font.h"
+#include "ui/common/font_watcher.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -86,7 +86,7 @@ void prepareApplication()
 
     QApplication::setWindowIcon(app_icon::icon());
 
-    DisplayFont::load();
+    display_font::load();
     fonts::installSubstitutes();
     FontWatcher::watchWhileMissing();
 }

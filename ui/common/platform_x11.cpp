@@ -1,4 +1,4 @@
-#include "x11_window.h"
+#include "ui/common/platform.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstring>
 
-namespace tipor3::x11 {
+namespace tipor3::platform {
 namespace {
 
 xcb_connection_t *connection()
@@ -57,7 +57,7 @@ bool windowManagerSupports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t fe
 
 } // namespace
 
-std::optional<QMargins> frameExtents(QWidget *window)
+std::optional<QMargins> frameMargins(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (!c)
@@ -86,10 +86,11 @@ std::optional<QMargins> frameExtents(QWidget *window)
     return std::nullopt;
 }
 
-void clearTitle(QWidget *window)
+void setExactTitle(QWidget *window, const QString &title)
 {
+    window->setWindowTitle(title);
     xcb_connection_t *c = connection();
-    if (!c || !window->testAttribute(Qt::WA_WState_Created))
+    if (!title.isEmpty() || !c || !window->testAttribute(Qt::WA_WState_Created))
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 8, 0, "");
@@ -97,7 +98,7 @@ void clearTitle(QWidget *window)
     xcb_flush(c);
 }
 
-void skipTaskbar(QWidget *window)
+void keepOutOfTaskbar(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (!c)
@@ -109,4 +110,4 @@ void skipTaskbar(QWidget *window)
     xcb_flush(c);
 }
 
-} // namespace tipor3::x11
+} // namespace tipor3::platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMargins>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// What the program asks of the desktop beyond the toolkit: the window
+// system (X11 where the program runs through it; elsewhere these ask for
+// nothing) and the system's font configuration.  No widget speaks xcb or
+// fontconfig itself.
+namespace tipor3::platform {
+
+// Sets the window's title to exactly TITLE.  The toolkit puts the
+// application's name into a title left empty; here an empty title stays empty.
+void setExactTitle(QWidget *window, const QString &title);
+
+// Keeps a window without owner out of the taskbar.  Call on the created but
+// unmapped window before every show.
+void keepOutOfTaskbar(QWidget *window);
+
+// The frame the window manager will draw around the created but unmapped
+// window, asked of it before the window is shown; nothing on a bare X
+// server, a window manager that does not say, or another platform.
+std::optional<QMargins> frameMargins(QWidget *window);
+
+// Whether the system's font configuration has the family installed.  Asked
+// of it directly: the toolkit would read its whole font list to answer.
+bool hasInstalledFamily(const QString &family);
+
+} // namespace tipor3::platform

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "core/application_info.h"
 #include "resources/app_icon.h"
+#include "ui/common/application_text.h"
 #include "ui/common/display_font.h"
 #include "ui/common/font_watcher.h"
 #include "ui/common/fonts.h"
@@ -75,8 +75,7 @@ void prepareApplication()
     }
     QApplication::setApplicationName(QStringLiteral("tipor3"));
     QApplication::setOrganizationName(QStringLiteral("Tipor3"));
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(ApplicationInfo::major).arg(ApplicationInfo::minor).arg(ApplicationInfo::revision));
+    QApplication::setApplicationVersion(applicationText(ApplicationInfo::version));
     QApplication::setDesktopFileName(QStringLiteral("org.tipor3.Tipor3"));
     // Nothing outlives a run.  The toolkit's colour dialog would keep the
     // user's custom colours in the user's settings, so that scope points

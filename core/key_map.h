@@ -65,7 +65,7 @@ inline constexpr std::array<KeyDef, 38> kKeys{{
     // Shift+/, so those are the keys the user has to type.
     {"Command16", 4, 1, 1, 0x21, "!", Bottom},
     {"Command15", 4, 2, 1, 0x3B, "$", Bottom},
-    {"Command14", 4, 3, 8, 0x20, "  ", Bottom}, // space: two blanks, as ever
+    {"Command14", 4, 3, 8, 0x20, "  ", Bottom}, // space: shows one blank, adds two to the keystrokes
     {"Command17", 4, 11, 1, 0x3F, "&", Bottom},
     {"Command18", 4, 12, 1, 0x2C, "?", Bottom},
 }};

@@ -18,15 +18,15 @@ mkdir -p "$out"
 start_xvfb
 start_program
 # привет: П Р И В Е Т
-for key in "3840 1560" "4560 1560" "4200 2280" "2400 1560" "3360 840" "4920 2280"; do
-    # shellcheck disable=SC2086 # a key's left and top
-    click_twips $key 615 615
+for key in "$KEY_2_5" "$KEY_2_6" "$KEY_3_5" "$KEY_2_3" "$KEY_1_5" "$KEY_3_6"; do
+    # shellcheck disable=SC2086 # a key's place
+    click_twips $key
 done
 expect_title "$MAIN_WINDOW" "ghbdtn"
 xdotool mousemove --window "$MAIN_WINDOW" 630 510   # out of the way
 still_image "$out/main-window.png" "$MAIN_WINDOW"
 
-click_twips 4920 3720 4215 465   # COLOR
+click_twips $COLOUR_BUTTON    # COLOR
 expect_panel_over_keys "COLOR"
 xdotool mousemove --window "$MAIN_WINDOW" 630 510
 still_image "$out/colour-panel.png" "$MAIN_WINDOW"

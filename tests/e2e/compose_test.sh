@@ -8,14 +8,14 @@ start_program
 expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 pass "starts with the built-in caption"
 
-click_twips 480 840 615 615     # Й
+click_twips $KEY_1_1    # Й
 expect_title "$MAIN_WINDOW" "q"
-click_twips 2040 3000 5655 615  # space
-click_twips 1320 2280 615 615   # Я
+click_twips $KEY_4_3    # space
+click_twips $KEY_3_1    # Я
 expect_title "$MAIN_WINDOW" "q  z"
 pass "keys grow the keystroke text in the title"
 
-click_twips 600 3720 4215 465   # CLEAN
+click_twips $CLEAN_BUTTON    # CLEAN
 expect_title "$MAIN_WINDOW" ""
 pass "CLEAN empties the title"
 

@@ -40,7 +40,7 @@ grep -q _NET_WM_ACTION_MAXIMIZE_HORZ <<<"$(xprop -id "$help" _NET_WM_ALLOWED_ACT
 # would stick out back onto the screen when it is shown.
 move_window "$help" 560 600
 left_at=$(window_place "$help")
-click_in "$help" 3360 2400 2415 375   # OK
+click_in "$help" $USAGE_HELP_OK_BUTTON   # OK
 expect_untitled '^HELP!!!$'
 open_help_item 1
 again=$(wait_for_titled '^HELP!!!$') || fail "the second Proga shows nothing"
@@ -52,7 +52,7 @@ pass "OK and Proga bring the usage-help window back where the user left it"
 # The About dialog: its fixed place, no taskbar entry, and no hold over the main window.
 open_help_item 2   # About
 about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
-window_at "$about" 156 129 || fail "the About dialog opened at $(window_place "$about")"
+window_at "$about" $(about_place) || fail "the About dialog opened at $(window_place "$about")"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the About dialog has a taskbar entry"
 actions=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
 grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the About dialog cannot be closed: $actions"

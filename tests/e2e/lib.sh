@@ -12,6 +12,11 @@
 set -euo pipefail
 
 PROGRAM=${1:?usage: $0 PROGRAM}
+# The places of the program's controls, in twips (CLEAN_BUTTON, KEY_1_1 ...),
+# made by the build from the program's own layout.
+TIPOR3_E2E_PLACES=${TIPOR3_E2E_PLACES:-$(dirname "$PROGRAM")/../tests/e2e/places.sh}
+# shellcheck source=/dev/null
+source "$TIPOR3_E2E_PLACES"
 WORK=$(mktemp -d)
 XVFB_PID=
 WM_PID=
@@ -159,11 +164,23 @@ window_place() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }'
 }
 
+# twips_to_pixels TWIPS: the pixels of a length or position in twips.
+twips_to_pixels() { echo $((($1 + 7) / 15)); }
+
+# about_place: where the About dialog's client area opens, in pixels: X Y.
+about_place() {
+    local left top
+    read -r left top _ _ <<<"$ABOUT_DIALOG"
+    echo "$(twips_to_pixels "$left") $(twips_to_pixels "$top")"
+}
+
 # The main window's client area lies below its menu bar, which is the part
-# of the window above the 502 pixels of the client area.
+# of the window above the client area.
 client_top() {
+    local _ _ _ client_height
+    read -r _ _ _ client_height <<<"$MAIN_CLIENT"
     eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-    echo $((HEIGHT - 502))
+    echo $((HEIGHT - $(twips_to_pixels "$client_height")))
 }
 
 # click_twips LEFT TOP WIDTH HEIGHT: clicks the middle of a main-window control given in twips.
@@ -288,7 +305,11 @@ expect_pixel() {
 
 # A panel open over the keys hides the green of the key Я; the point lies
 # inside the key's edge, clear of its letter.
-key_green_at_ya() { pixel_is "$MAIN_WINDOW" 92 $((156 + $(client_top))) "#C0FFC0"; }
+key_green_at_ya() {
+    local left top
+    read -r left top _ _ <<<"$KEY_3_1"
+    pixel_is "$MAIN_WINDOW" $(($(twips_to_pixels "$left") + 4)) $(($(twips_to_pixels "$top") + 4 + $(client_top))) "#C0FFC0"
+}
 panel_over_keys() { ! key_green_at_ya; }
 expect_panel_over_keys() { poll 50 panel_over_keys || fail "$1: no panel covers the keys"; }
 expect_keys_uncovered() { poll 50 key_green_at_ya || fail "$1: the keys are still covered"; }
@@ -398,11 +419,11 @@ looks_alike() {
 
 # compose: clicks Й, the space key and Я, as a user does, and waits for the title.
 compose() {
-    click_twips 480 840 615 615     # Й
+    click_twips $KEY_1_1    # Й
     expect_title "$MAIN_WINDOW" "q"
-    click_twips 2040 3000 5655 615  # space
+    click_twips $KEY_4_3    # space
     expect_title "$MAIN_WINDOW" "q  "
-    click_twips 1320 2280 615 615   # Я
+    click_twips $KEY_3_1    # Я
     expect_title "$MAIN_WINDOW" "q  z"
 }
 

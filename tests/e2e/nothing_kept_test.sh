@@ -6,9 +6,9 @@ source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 start_xvfb
 start_program
 compose
-click_twips 4920 3720 4215 465    # COLOR
+click_twips $COLOUR_BUTTON    # COLOR
 expect_panel_over_keys "COLOR"
-click_twips 3840 2040 5295 615    # ИЗМЕНИТЬ, in the panel at 120, 720
+click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
 chooser=$(wait_for_titled '^Select Color$') || fail "ИЗМЕНИТЬ opened no colour dialog"
 xdotool windowfocus --sync "$chooser"
 still_image "$WORK/chooser-before.png" "$chooser"

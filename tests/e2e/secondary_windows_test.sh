@@ -10,7 +10,7 @@ open_help_item 1   # Proga
 help=$(wait_for_titled '^HELP!!!$') || fail "Proga shows no window titled HELP!!!"
 pass "Proga opens HELP!!!"
 
-click_in "$help" 3360 2400 2415 375   # OK
+click_in "$help" $USAGE_HELP_OK_BUTTON   # OK
 expect_untitled '^HELP!!!$'
 titled_windows '^HELP!!!$' --all | grep -qx "$help" || fail "OK destroyed the usage-help window"
 open_help_item 1
@@ -25,13 +25,13 @@ open_help_item 1
 fresh=$(wait_for_titled '^HELP!!!$') || fail "Proga after the close box shows nothing"
 [ "$fresh" != "$help" ] || fail "Proga after the close box showed the old window"
 pass "the close box destroys the usage-help window and Proga creates a fresh one"
-click_in "$fresh" 3360 2400 2415 375   # OK
+click_in "$fresh" $USAGE_HELP_OK_BUTTON   # OK
 expect_untitled '^HELP!!!$'
 
 open_help_item 2   # About
 about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
 xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the About dialog would get a taskbar button"
-window_at "$about" 156 129 || fail "the About dialog opened at $(window_place "$about")"
+window_at "$about" $(about_place) || fail "the About dialog opened at $(window_place "$about")"
 pass "About opens About Tipor3 at its place, without a taskbar button"
 
 # Its fixed place covers the main window's menu bar; move it aside, as a user would.
@@ -45,7 +45,7 @@ wait_for_titled '^HELP!!!$' >/dev/null || fail "Proga after the second About sho
 [ "$(titled_windows '^About Tipor3$' --all | wc -l)" -eq 1 ] || fail "About twice made more than one dialog"
 pass "About twice leaves one dialog"
 
-click_in "$about" 4245 2760 1260 345   # OK
+click_in "$about" $ABOUT_OK_BUTTON   # OK
 expect_untitled '^About Tipor3$'
 [ -n "$(titled_windows '^About Tipor3$' --all)" ] && fail "OK left the About dialog behind"
 open_help_item 2

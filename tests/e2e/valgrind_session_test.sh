@@ -15,31 +15,31 @@ expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 
 compose
 pass "composed"
-click_twips 600 3720 4215 465   # CLEAN
+click_twips $CLEAN_BUTTON    # CLEAN
 expect_title "$MAIN_WINDOW" ""
 expect_keys_uncovered "at start"
-click_twips 4920 3720 4215 465  # COLOR
+click_twips $COLOUR_BUTTON    # COLOR
 expect_panel_over_keys "COLOR"
-click_twips 3840 2040 5295 615  # ИЗМЕНИТЬ, in the panel at 120, 720
+click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
 chooser=$(wait_for_titled '^Select Color$') || fail "no colour dialog"
 xdotool windowfocus --sync "$chooser" key Escape
 expect_untitled '^Select Color$'
-click_twips 3840 2760 5295 615  # ЗАКРЫТЬ
+click_twips $CLOSE_COLOUR_BUTTON    # ЗАКРЫТЬ
 expect_keys_uncovered "ЗАКРЫТЬ"
 pass "colour panel and colour dialog"
 open_help_item 0                # What a...?
 expect_panel_over_keys "What a...?"
-click_twips 240 3840 9135 495   # the panel's own button, in the panel at 120, 720
+click_twips $FONT_TEST_BUTTON    # the panel's own button
 expect_keys_uncovered "the font-help panel's button"
 pass "font-help panel"
 open_help_item 1                # Proga
 help=$(wait_for_titled '^HELP!!!$') || fail "no usage-help window"
-click_in "$help" 3360 2400 2415 375
+click_in "$help" $USAGE_HELP_OK_BUTTON
 expect_untitled '^HELP!!!$'
 pass "usage-help window"
 open_help_item 2                # About
 about=$(wait_for_titled '^About Tipor3$') || fail "no About dialog"
-click_in "$about" 4245 2760 1260 345
+click_in "$about" $ABOUT_OK_BUTTON
 expect_untitled '^About Tipor3$'
 pass "About dialog"
 open_help_item 1

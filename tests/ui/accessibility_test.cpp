@@ -1,5 +1,6 @@
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/common/controls.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
 #include "ui/main/main_window.h"
@@ -43,11 +44,11 @@ private slots:
         row("Command38", u"Я", "\xDF");
         row("Command29", u".", ".");
         row("Command16", u"!", "!");
-        row("Frame1", u"Вы написали:", "\xC2\xFB \xED\xE0\xEF\xE8\xF1\xE0\xEB\xE8:");
-        row("Frame3", u"Настройка цвета", "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0");
-        row("Label4", u"Текущий цвет:", "\xD2\xE5\xEA\xF3\xF9\xE8\xE9 \xF6\xE2\xE5\xF2:");
-        row("Command39", u"ИЗМЕНИТЬ", "\xC8\xC7\xCC\xC5\xCD\xC8\xD2\xDC");
-        row("Command42", u"ЗАКРЫТЬ", "\xC7\xC0\xCA\xD0\xDB\xD2\xDC");
+        row(controls::displayFrame.name, u"Вы написали:", "\xC2\xFB \xED\xE0\xEF\xE8\xF1\xE0\xEB\xE8:");
+        row(controls::colourPanel.name, u"Настройка цвета", "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0");
+        row(controls::currentColourLabel.name, u"Текущий цвет:", "\xD2\xE5\xEA\xF3\xF9\xE8\xE9 \xF6\xE2\xE5\xF2:");
+        row(controls::changeColourButton.name, u"ИЗМЕНИТЬ", "\xC8\xC7\xCC\xC5\xCD\xC8\xD2\xDC");
+        row(controls::closeColourButton.name, u"ЗАКРЫТЬ", "\xC7\xC0\xCA\xD0\xDB\xD2\xDC");
     }
     void glyphCaptionsAreReadInCyrillic()
     {
@@ -66,40 +67,40 @@ private slots:
 
     void longerGlyphTextsAreReadInCyrillic()
     {
-        QCOMPARE(accessibleName(child(m_window.get(), "Frame2")), QStringLiteral("Напишите в режиме русского языка:"));
-        QCOMPARE(accessibleName(child(m_window.get(), "Command43")),
+        QCOMPARE(accessibleName(child(m_window.get(), controls::keystrokeFrame.name)), QStringLiteral("Напишите в режиме русского языка:"));
+        QCOMPARE(accessibleName(child(m_window.get(), controls::fontTestButton.name)),
                  QStringLiteral("Если на этой кнопке русский текст - вы все сделали правильно"));
 
         m_window->showUsageHelp();
-        const QString help = accessibleName(child(m_window->usageHelpWindow(), "Label6"));
+        const QString help = accessibleName(child(m_window->usageHelpWindow(), controls::usageHelpLabel.name));
         QVERIFY(help.startsWith(QStringLiteral("Много говорить не буду")));
         QVERIFY(help.endsWith(QStringLiteral("Вот и всЕ!")));
 
         m_window->showAbout();
-        QCOMPARE(accessibleName(child(m_window->aboutDialog(), "lblDescription")),
+        QCOMPARE(accessibleName(child(m_window->aboutDialog(), controls::aboutDescription.name)),
                  QStringLiteral("Проект для наших эммигрантов."));
     }
 
     void theComposedTextIsReadInCyrillicAndTheKeystrokesAsTheyAre()
     {
-        QCOMPARE(accessibleName(child(m_window.get(), "Label2")), QStringLiteral("Вы написали:"));
+        QCOMPARE(accessibleName(child(m_window.get(), controls::displayLabel.name)), QStringLiteral("Вы написали:"));
         for (const char *key : {"Command1", "Command14", "Command38", "Command29"})
             QTest::mouseClick(child<QPushButton>(m_window.get(), key), Qt::LeftButton);
-        QCOMPARE(accessibleName(child(m_window.get(), "Label2")), QStringLiteral("Й Я."));
-        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString::fromLatin1("\xC9 \xDF."));
-        QCOMPARE(accessibleName(child(m_window.get(), "Label3")), QStringLiteral("q  z/"));
+        QCOMPARE(accessibleName(child(m_window.get(), controls::displayLabel.name)), QStringLiteral("Й Я."));
+        QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString::fromLatin1("\xC9 \xDF."));
+        QCOMPARE(accessibleName(child(m_window.get(), controls::keystrokeLabel.name)), QStringLiteral("q  z/"));
 
         // Emptied, it is read by its frame's caption, as the toolkit reads an empty label.
-        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command40"), Qt::LeftButton);
-        QCOMPARE(accessibleName(child(m_window.get(), "Label2")), QStringLiteral("Вы написали:"));
+        QTest::mouseClick(child<QPushButton>(m_window.get(), controls::cleanButton.name), Qt::LeftButton);
+        QCOMPARE(accessibleName(child(m_window.get(), controls::displayLabel.name)), QStringLiteral("Вы написали:"));
     }
 
     void englishCaptionsStayAsTheyAre()
     {
-        QCOMPARE(accessibleName(child(m_window.get(), "Command40")), QStringLiteral("CLEAN"));
-        QCOMPARE(accessibleName(child(m_window.get(), "Command41")), QStringLiteral("COLOR"));
+        QCOMPARE(accessibleName(child(m_window.get(), controls::cleanButton.name)), QStringLiteral("CLEAN"));
+        QCOMPARE(accessibleName(child(m_window.get(), controls::colourButton.name)), QStringLiteral("COLOR"));
         m_window->showAbout();
-        QCOMPARE(accessibleName(child(m_window->aboutDialog(), "cmdOK")), QStringLiteral("OK"));
+        QCOMPARE(accessibleName(child(m_window->aboutDialog(), controls::aboutOkButton.name)), QStringLiteral("OK"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "resources/app_icon.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/common/controls.h"
 #include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(windowIcon, app_icon::image(64).convertToFormat(QImage::Format_ARGB32));
 
         window.showAbout();
-        const auto *picture = child<QLabel>(window.aboutDialog(), "picIcon");
+        const auto *picture = child<QLabel>(window.aboutDialog(), controls::aboutIcon.name);
         QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
         shown.setDevicePixelRatio(1.0);
         QCOMPARE(shown, app_icon::image(64).convertToFormat(QImage::Format_ARGB32));

@@ -1,5 +1,6 @@
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/common/controls.h"
 #include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
@@ -23,12 +24,12 @@ private slots:
     void startsWithTheBuiltInCaptionEmptyTextsAndNoPanel()
     {
         QCOMPARE(m_window->windowTitle(), QStringLiteral("tIPOR 3.0 BY MIRNEL"));
-        for (const char *hidden : {"Frame3", "Frame4"})
+        for (const char *hidden : {controls::colourPanel.name, controls::fontHelpPanel.name})
             QVERIFY(!shown(QString::fromLatin1(hidden)));
         QVERIFY(!m_window->usageHelpWindow());
         QVERIFY(!m_window->aboutDialog());
-        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString());
-        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->text(), QString());
     }
 
     void windowIsFixedWithMinimiseOnlyAndCentred()
@@ -51,7 +52,7 @@ private slots:
     {
         test::addTwipsGeometryColumns();
         const auto row = test::addTwipsGeometryRow;
-        row("Label1", 0, 0, 9615, 735);
+        row(controls::banner.name, 0, 0, 9615, 735);
         row("Command1", 480, 840, 615, 615);    // Й, first of row 1
         row("Command13", 1200, 840, 615, 615);  // Ц
         row("Command3", 8400, 840, 615, 615);   // Ъ, last of row 1
@@ -64,12 +65,12 @@ private slots:
         row("Command14", 2040, 3000, 5655, 615); // space
         row("Command17", 7800, 3000, 615, 615); // ?
         row("Command18", 8520, 3000, 615, 615); // ,
-        row("Command40", 600, 3720, 4215, 465);
-        row("Command41", 4920, 3720, 4215, 465);
-        row("Frame1", 120, 4440, 9375, 1455);
-        row("Label2", 0, 600, 9615, 495);
-        row("Frame2", 120, 6000, 9375, 1455);
-        row("Label3", 120, 600, 9615, 495);
+        row(controls::cleanButton.name, 600, 3720, 4215, 465);
+        row(controls::colourButton.name, 4920, 3720, 4215, 465);
+        row(controls::displayFrame.name, 120, 4440, 9375, 1455);
+        row(controls::displayLabel.name, 0, 600, 9615, 495);
+        row(controls::keystrokeFrame.name, 120, 6000, 9375, 1455);
+        row(controls::keystrokeLabel.name, 120, 600, 9615, 495);
     }
     void layoutFollowsTheTwipsTable()
     {
@@ -96,17 +97,17 @@ private slots:
 
     void captionsAreGlyphText()
     {
-        QCOMPARE(child<QGroupBox>(m_window.get(), "Frame1")->title(),
+        QCOMPARE(child<QGroupBox>(m_window.get(), controls::displayFrame.name)->title(),
                  QString::fromLatin1("\xC2\xFB \xED\xE0\xEF\xE8\xF1\xE0\xEB\xE8:"));
-        QCOMPARE(child<QGroupBox>(m_window.get(), "Frame2")->title(),
+        QCOMPARE(child<QGroupBox>(m_window.get(), controls::keystrokeFrame.name)->title(),
                  QString::fromLatin1("\xCD\xE0\xEF\xE8\xF8\xE8\xF2\xE5 \xE2 \xF0\xE5\xE6\xE8\xEC\xE5 "
                                      "\xF0\xF3\xF1\xF1\xEA\xEE\xE3\xEE \xFF\xE7\xFB\xEA\xE0:"));
-        const QString banner = child<QLabel>(m_window.get(), "Label1")->text();
+        const QString banner = child<QLabel>(m_window.get(), controls::banner.name)->text();
         QVERIFY(banner.startsWith(
             QString::fromUtf8("Esli vy vmesto russkix bukv vidite \u00DA, vibirite Help - What a..? Udachi! ")));
         QVERIFY(banner.contains(QStringLiteral("Tipor3 3.0")));
-        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->font().bold(), true);
-        QCOMPARE(QFontInfo(child<QLabel>(m_window.get(), "Label1")->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->font().bold(), true);
+        QCOMPARE(QFontInfo(child<QLabel>(m_window.get(), controls::banner.name)->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
     void clickingKeysGrowsBothTextsAndTheTitle()
@@ -114,8 +115,8 @@ private slots:
         for (const char *name : {"Command1", "Command14", "Command38"})
             QTest::mouseClick(child<QPushButton>(m_window.get(), name), Qt::LeftButton);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("q  z"));
-        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QStringLiteral("q  z"));
-        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString::fromLatin1("\xC9 \xDF"));
+        QCOMPARE(child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->text(), QStringLiteral("q  z"));
+        QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString::fromLatin1("\xC9 \xDF"));
     }
 
     void cleanButtonAndMenuItemEmptyEverything_data()
@@ -131,13 +132,13 @@ private slots:
         QTest::mouseClick(child<QPushButton>(m_window.get(), "Command15"), Qt::LeftButton);
         QCOMPARE(m_window->windowTitle(), QStringLiteral(";$"));
         if (fromMenu)
-            test::clickMenuItem(m_window->menuBar(), child<QMenu>(m_window.get(), "mnuMMN"),
-                                child<QAction>(m_window.get(), "mnu6"));
+            test::clickMenuItem(m_window->menuBar(), child<QMenu>(m_window.get(), controls::mainMenu.name),
+                                child<QAction>(m_window.get(), controls::cleanItem.name));
         else
-            QTest::mouseClick(child<QPushButton>(m_window.get(), "Command40"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(m_window.get(), controls::cleanButton.name), Qt::LeftButton);
         QCOMPARE(m_window->windowTitle(), QString());
-        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString());
-        QCOMPARE(child<QLabel>(m_window.get(), "Label3")->text(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString());
+        QCOMPARE(child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->text(), QString());
         QCOMPARE(m_window->composition().keystrokeText(), "");
     }
 
@@ -158,10 +159,10 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("Main Menu - Color") << "mnuMMN" << "mnu4" << "Frame3";
-        QTest::newRow("Help - What a...?") << "mnuHelp" << "mnu1" << "Frame4";
-        QTest::newRow("Help - Proga") << "mnuHelp" << "mnu2" << "Form2";
-        QTest::newRow("Help - About") << "mnuHelp" << "mnu3" << "frmAbout";
+        QTest::newRow("Main Menu - Color") << controls::mainMenu.name << controls::colourItem.name << controls::colourPanel.name;
+        QTest::newRow("Help - What a...?") << controls::helpMenu.name << controls::fontHelpItem.name << controls::fontHelpPanel.name;
+        QTest::newRow("Help - Proga") << controls::helpMenu.name << controls::usageHelpItem.name << controls::usageHelpWindow.name;
+        QTest::newRow("Help - About") << controls::helpMenu.name << controls::aboutItem.name << controls::aboutDialog.name;
     }
     void commandsAreRouted()
     {
@@ -177,9 +178,9 @@ private slots:
 
     void colourButtonOpensTheColourPanel()
     {
-        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command41"), Qt::LeftButton);
-        QVERIFY(shown(QStringLiteral("Frame3")));
-        QVERIFY(!shown(QStringLiteral("Frame4")));
+        QTest::mouseClick(child<QPushButton>(m_window.get(), controls::colourButton.name), Qt::LeftButton);
+        QVERIFY(shown(controls::colourPanel.objectName()));
+        QVERIFY(!shown(controls::fontHelpPanel.objectName()));
     }
 
     void coloursAreExactOnScreen_data()
@@ -190,11 +191,11 @@ private slots:
         QTest::newRow("letter key Э") << "Command19" << QColor(192, 255, 192);
         QTest::newRow("bottom key") << "Command16" << QColor(255, 224, 192);
         QTest::newRow("space key") << "Command14" << QColor(255, 224, 192);
-        QTest::newRow("CLEAN") << "Command40" << QColor(255, 255, 128);
-        QTest::newRow("COLOR") << "Command41" << QColor(255, 255, 128);
-        QTest::newRow("display text") << "Label2" << QColor(192, 192, 255);
-        QTest::newRow("keystroke text") << "Label3" << QColor(192, 192, 255);
-        QTest::newRow("banner") << "Label1" << QColor(255, 192, 128);
+        QTest::newRow("CLEAN") << controls::cleanButton.name << QColor(255, 255, 128);
+        QTest::newRow("COLOR") << controls::colourButton.name << QColor(255, 255, 128);
+        QTest::newRow("display text") << controls::displayLabel.name << QColor(192, 192, 255);
+        QTest::newRow("keystroke text") << controls::keystrokeLabel.name << QColor(192, 192, 255);
+        QTest::newRow("banner") << controls::banner.name << QColor(255, 192, 128);
     }
     void coloursAreExactOnScreen()
     {
@@ -225,7 +226,7 @@ private slots:
             expected << QStringLiteral("Command%1").arg(n);
         for (int n = 14; n <= 18; ++n)
             expected << QStringLiteral("Command%1").arg(n);
-        expected << QStringLiteral("Command40") << QStringLiteral("Command41");
+        expected << controls::cleanButton.objectName() << controls::colourButton.objectName();
         // The buttons of a hidden panel are passed over.
         expected << QStringLiteral("Command1");
 
@@ -247,7 +248,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to Command2, Ф
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("a"));
-        QCOMPARE(child<QLabel>(m_window.get(), "Label2")->text(), QString::fromLatin1("\xD4"));
+        QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString::fromLatin1("\xD4"));
     }
 
     void longTextsKeepEverythingButShowOnlyTheirStart()
@@ -260,7 +261,7 @@ private slots:
         QCOMPARE(m_window->composition().displayText().size(), std::size_t{2000});
         QCOMPARE(m_window->windowTitle().size(), 1 + 2 * 1999);
         QVERIFY(m_window->windowTitle().startsWith(QStringLiteral(".  ")));
-        const QString shown = child<QLabel>(m_window.get(), "Label3")->text();
+        const QString shown = child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->text();
         QVERIFY(shown.size() < 200);
         QVERIFY(shown.startsWith(QStringLiteral(".  ")));
         QVERIFY(QStringLiteral(".").append(QString(3998, u' ')).startsWith(shown));
@@ -282,9 +283,9 @@ private slots:
 private:
     bool shown(const QString &name) const
     {
-        if (name == QLatin1String("Form2"))
+        if (name == QLatin1String(controls::usageHelpWindow.name))
             return m_window->usageHelpWindow() && m_window->usageHelpWindow()->isVisible();
-        if (name == QLatin1String("frmAbout"))
+        if (name == QLatin1String(controls::aboutDialog.name))
             return m_window->aboutDialog() && m_window->aboutDialog()->isVisible();
         const auto *panel = m_window->findChild<QWidget *>(name);
         return panel && panel->isVisible();

@@ -6,6 +6,7 @@
 #include "core/key_map.h"
 #include "tests/ui/scripted_colour_chooser.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/common/controls.h"
 #include "ui/common/glyphs.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
@@ -88,7 +89,7 @@ private slots:
         m_window = &window;
         m_model = Model{};
         m_model.background = window.backgroundColour();
-        m_model.sample = child<ColourSample>(&window, "Shape1")->fillColour();
+        m_model.sample = child<ColourSample>(&window, controls::colourSample.name)->fillColour();
 
         const auto steps = userActions(random, *scripted);
         std::vector<std::size_t> counts(steps.size(), 0);
@@ -123,14 +124,14 @@ private:
         for (std::size_t i = 0; i < keySteps / 2; ++i)
             steps.push_back(steps[i % keySteps]);
 
-        for (const char *button : {"Command40", "Command41", "Command39", "Command42", "Command43"}) {
+        for (const char *button : {controls::cleanButton.name, controls::colourButton.name, controls::changeColourButton.name, controls::closeColourButton.name, controls::fontTestButton.name}) {
             steps.push_back({button, [this, button, &random, &chooser] {
-                                 if (std::string_view(button) == "Command39")
+                                 if (std::string_view(button) == controls::changeColourButton.name)
                                      scriptChooser(random, chooser);
                                  clickAsUser(child(m_window, button));
                              }});
         }
-        for (const char *item : {"mnu6", "mnu4", "mnu1", "mnu2", "mnu3"}) {
+        for (const char *item : {controls::cleanItem.name, controls::colourItem.name, controls::fontHelpItem.name, controls::usageHelpItem.name, controls::aboutItem.name}) {
             steps.push_back({item, [this, item] {
                                  child<QAction>(m_window, item)->trigger();
                                  menuItem(item);
@@ -150,7 +151,7 @@ private:
                          }});
         steps.push_back({"About OK", [this] {
                              if (AboutDialog *about = m_window->aboutDialog()) {
-                                 QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+                                 QTest::mouseClick(child<QPushButton>(about, controls::aboutOkButton.name), Qt::LeftButton);
                                  m_model.aboutOpen = false;
                              }
                          }});
@@ -200,32 +201,32 @@ private:
             m_model.display.push_back(static_cast<char>(key->glyph));
             m_model.keystrokes.append(key->keystroke);
             m_model.titled = true;
-        } else if (name == "Command40") {
+        } else if (name == controls::cleanButton.name) {
             clearModel();
-        } else if (name == "Command41") {
+        } else if (name == controls::colourButton.name) {
             m_model.colourPanel = true;
-        } else if (name == "Command39") {
+        } else if (name == controls::changeColourButton.name) {
             // A cancel changes nothing.
             if (m_pendingAnswer)
                 m_model.background = m_model.sample = *m_pendingAnswer;
-        } else if (name == "Command42") {
+        } else if (name == controls::closeColourButton.name) {
             m_model.colourPanel = false;
-        } else if (name == "Command43") {
+        } else if (name == controls::fontTestButton.name) {
             m_model.fontPanel = false;
         }
     }
 
     void menuItem(std::string_view item)
     {
-        if (item == "mnu6")
+        if (item == controls::cleanItem.name)
             clearModel();
-        else if (item == "mnu4")
+        else if (item == controls::colourItem.name)
             m_model.colourPanel = true;
-        else if (item == "mnu1")
+        else if (item == controls::fontHelpItem.name)
             m_model.fontPanel = true;
-        else if (item == "mnu2")
+        else if (item == controls::usageHelpItem.name)
             m_model.usageHelpExists = m_model.usageHelpShown = true;
-        else if (item == "mnu3")
+        else if (item == controls::aboutItem.name)
             m_model.aboutOpen = true;
     }
 
@@ -251,16 +252,16 @@ private:
         if (m_window->windowTitle() != title)
             return fail("the title is not the keystroke text");
 
-        const QString shownKeystrokes = child<QLabel>(m_window, "Label3")->text();
-        const QString shownDisplay = child<QLabel>(m_window, "Label2")->text();
+        const QString shownKeystrokes = child<QLabel>(m_window, controls::keystrokeLabel.name)->text();
+        const QString shownDisplay = child<QLabel>(m_window, controls::displayLabel.name)->text();
         if (!keystrokes.startsWith(shownKeystrokes) || !screenText(m_model.display).startsWith(shownDisplay))
             return fail("a label shows something other than the start of its text");
         if (shownKeystrokes.size() < std::min<qsizetype>(keystrokes.size(), 20)
             || shownDisplay.size() < std::min<qsizetype>(static_cast<qsizetype>(m_model.display.size()), 10))
             return fail("a label shows less of its text than fits");
 
-        if (child(m_window, "Frame3")->isVisible() != m_model.colourPanel
-            || child(m_window, "Frame4")->isVisible() != m_model.fontPanel)
+        if (child(m_window, controls::colourPanel.name)->isVisible() != m_model.colourPanel
+            || child(m_window, controls::fontHelpPanel.name)->isVisible() != m_model.fontPanel)
             return fail("a panel is not shown as commanded");
 
         if (test::topLevelCount<UsageHelpWindow>() > 1 || test::topLevelCount<AboutDialog>() > 1)
@@ -272,7 +273,7 @@ private:
             || (m_window->aboutDialog() && !m_window->aboutDialog()->isVisible()))
             return fail("the About dialog is not as commanded");
         if (m_window->backgroundColour() != m_model.background
-            || child<ColourSample>(m_window, "Shape1")->fillColour() != m_model.sample)
+            || child<ColourSample>(m_window, controls::colourSample.name)->fillColour() != m_model.sample)
             return fail("the background or the colour sample is not the confirmed colour");
         if (m_window->isHidden())
             return fail("the main window went away");

@@ -1,5 +1,6 @@
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/common/controls.h"
 #include "ui/common/glyphs.h"
 #include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
@@ -35,11 +36,11 @@ private slots:
         QVERIFY(help->minimumSize() != help->maximumSize());
         QVERIFY(m_window->isEnabled());
 
-        QCOMPARE(child<QLabel>(help, "Label6")->text(),
+        QCOMPARE(child<QLabel>(help, controls::usageHelpLabel.name)->text(),
                  glyphCaption(u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры набираем "
                               u"слово, переключаемся на русский и набираем весь текст из последнего фрейма. Вот и всЕ!"));
-        QVERIFY(child<QLabel>(help, "Label6")->wordWrap());
-        QCOMPARE(child<QLabel>(help, "Label6")->font().family(), QStringLiteral("Zanesennyj"));
+        QVERIFY(child<QLabel>(help, controls::usageHelpLabel.name)->wordWrap());
+        QCOMPARE(child<QLabel>(help, controls::usageHelpLabel.name)->font().family(), QStringLiteral("Zanesennyj"));
         QCOMPARE(help->okButton()->text(), QStringLiteral("OK"));
         QCOMPARE(help->okButton()->font().family(), QStringLiteral("Zanesennyj"));
     }
@@ -47,8 +48,8 @@ private slots:
     void usageHelpLayout_data()
     {
         test::addTwipsGeometryColumns();
-        test::addTwipsGeometryRow("Command1", 3360, 2400, 2415, 375);
-        test::addTwipsGeometryRow("Label6", 120, 120, 8895, 2175);
+        test::addTwipsGeometryRow(controls::usageHelpOkButton.name, 3360, 2400, 2415, 375);
+        test::addTwipsGeometryRow(controls::usageHelpLabel.name, 120, 120, 8895, 2175);
     }
     void usageHelpLayout() { test::compareTwipsGeometry(openUsageHelp()); }
 
@@ -132,12 +133,12 @@ private slots:
         QVERIFY(!m_window->aboutDialog());
         AboutDialog *about = openAbout();
         QCOMPARE(about->windowTitle(), QStringLiteral("About Tipor3"));
-        QCOMPARE(child<QLabel>(about, "lblTitle")->text(), QStringLiteral("Tipor3"));
-        QCOMPARE(child<QLabel>(about, "lblVersion")->text(), QStringLiteral("Version 3.0.0"));
-        QCOMPARE(child<QLabel>(about, "lblDescription")->text(), glyphCaption(u"Проект для наших эммигрантов."));
-        QCOMPARE(child<QLabel>(about, "lblDescription")->font().family(), QStringLiteral("Zanesennyj"));
-        QVERIFY(!child<QLabel>(about, "lblDisclaimer")->text().isEmpty());
-        for (const char *name : {"lblTitle", "lblVersion", "lblDisclaimer", "cmdOK"}) {
+        QCOMPARE(child<QLabel>(about, controls::aboutTitle.name)->text(), QStringLiteral("Tipor3"));
+        QCOMPARE(child<QLabel>(about, controls::aboutVersion.name)->text(), QStringLiteral("Version 3.0.0"));
+        QCOMPARE(child<QLabel>(about, controls::aboutDescription.name)->text(), glyphCaption(u"Проект для наших эммигрантов."));
+        QCOMPARE(child<QLabel>(about, controls::aboutDescription.name)->font().family(), QStringLiteral("Zanesennyj"));
+        QVERIFY(!child<QLabel>(about, controls::aboutDisclaimer.name)->text().isEmpty());
+        for (const char *name : {controls::aboutTitle.name, controls::aboutVersion.name, controls::aboutDisclaimer.name, controls::aboutOkButton.name}) {
             const QFont font = child<QWidget>(about, name)->font();
             QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
             QVERIFY(font.bold());
@@ -162,7 +163,7 @@ private slots:
 
         // A fresh dialog comes back to the same place, wherever the last one was moved.
         about->move(500, 500);
-        QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(about, controls::aboutOkButton.name), Qt::LeftButton);
         QTRY_VERIFY(!m_window->aboutDialog());
         QCOMPARE(openAbout()->geometry().topLeft(), place);
     }
@@ -170,19 +171,19 @@ private slots:
     void aboutLayout_data()
     {
         test::addTwipsGeometryColumns();
-        test::addTwipsGeometryRow("picIcon", 240, 240, 540, 540);
-        test::addTwipsGeometryRow("cmdOK", 4245, 2760, 1260, 345);
-        test::addTwipsGeometryRow("lblDescription", 1050, 1125, 3885, 1170);
-        test::addTwipsGeometryRow("lblTitle", 1050, 240, 3885, 480);
-        test::addTwipsGeometryRow("lblVersion", 1050, 720, 3885, 225);
-        test::addTwipsGeometryRow("lblDisclaimer", 255, 2625, 3870, 825);
+        test::addTwipsGeometryRow(controls::aboutIcon.name, 240, 240, 540, 540);
+        test::addTwipsGeometryRow(controls::aboutOkButton.name, 4245, 2760, 1260, 345);
+        test::addTwipsGeometryRow(controls::aboutDescription.name, 1050, 1125, 3885, 1170);
+        test::addTwipsGeometryRow(controls::aboutTitle.name, 1050, 240, 3885, 480);
+        test::addTwipsGeometryRow(controls::aboutVersion.name, 1050, 720, 3885, 225);
+        test::addTwipsGeometryRow(controls::aboutDisclaimer.name, 255, 2625, 3870, 825);
     }
     void aboutLayout() { test::compareTwipsGeometry(openAbout()); }
 
     void aboutPictureAndSeparator()
     {
         AboutDialog *about = openAbout();
-        const auto *picture = child<QLabel>(about, "picIcon");
+        const auto *picture = child<QLabel>(about, controls::aboutIcon.name);
         QCOMPARE(picture->pixmap().size(), QSize(32, 32));
         QCOMPARE(picture->frameShadow(), QFrame::Sunken);
         QCOMPARE(picture->contentsRect().size(), QSize(32, 32));
@@ -199,8 +200,8 @@ private slots:
         }
         QVERIFY(opaque > 32 * 32 / 2);
 
-        const auto *grey = child<QWidget>(about, "Line1_1");
-        const auto *white = child<QWidget>(about, "Line1_0");
+        const auto *grey = child<QWidget>(about, controls::aboutGreyLine.name);
+        const auto *white = child<QWidget>(about, controls::aboutWhiteLine.name);
         QCOMPARE(grey->geometry(), QRect(twipsPoint(90, 2445), twipsPoint(5654, 2445)));
         QCOMPARE(white->geometry(), QRect(twipsPoint(105, 2460), twipsPoint(5654, 2460) + QPoint(0, 1)));
         QCOMPARE(test::pixelOnScreen(grey, QPoint(100, 0)), QColor(128, 128, 128));
@@ -211,8 +212,8 @@ private slots:
     void aboutFocusStartsOnOkThenThePicture()
     {
         AboutDialog *about = openAbout();
-        QCOMPARE(about->focusWidget(), child<QWidget>(about, "cmdOK"));
-        QVERIFY(about->focusWidget()->nextInFocusChain() == child<QWidget>(about, "picIcon"));
+        QCOMPARE(about->focusWidget(), child<QWidget>(about, controls::aboutOkButton.name));
+        QVERIFY(about->focusWidget()->nextInFocusChain() == child<QWidget>(about, controls::aboutIcon.name));
     }
 
     void aboutKeys_data()
@@ -248,7 +249,7 @@ private slots:
         if (byCloseBox)
             QVERIFY(about->close());
         else
-            QTest::mouseClick(child<QPushButton>(about, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(about, controls::aboutOkButton.name), Qt::LeftButton);
         QTRY_VERIFY(!about);
         QVERIFY(!m_window->aboutDialog());
         QVERIFY(m_window->isVisible());

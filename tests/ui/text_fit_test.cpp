@@ -1,5 +1,6 @@
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/common/controls.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
 #include "ui/main/main_window.h"
@@ -23,27 +24,27 @@ private slots:
     void textsFitTheirControls_data()
     {
         QTest::addColumn<QString>("part");
-        QTest::newRow("main window") << QStringLiteral("Form1");
-        QTest::newRow("font-help panel") << QStringLiteral("Frame4");
-        QTest::newRow("colour panel") << QStringLiteral("Frame3");
-        QTest::newRow("usage help") << QStringLiteral("Form2");
-        QTest::newRow("About dialog") << QStringLiteral("frmAbout");
+        QTest::newRow("main window") << controls::mainWindow.objectName();
+        QTest::newRow("font-help panel") << controls::fontHelpPanel.objectName();
+        QTest::newRow("colour panel") << controls::colourPanel.objectName();
+        QTest::newRow("usage help") << controls::usageHelpWindow.objectName();
+        QTest::newRow("About dialog") << controls::aboutDialog.objectName();
     }
 
     void textsFitTheirControls()
     {
         QFETCH(QString, part);
         QWidget *root = m_window.get();
-        if (part == QLatin1String("Frame4")) {
+        if (part == QLatin1String(controls::fontHelpPanel.name)) {
             m_window->showPanel(MainWindow::Panel::FontHelp);
-            root = test::child(m_window.get(), "Frame4");
-        } else if (part == QLatin1String("Frame3")) {
+            root = test::child(m_window.get(), controls::fontHelpPanel.name);
+        } else if (part == QLatin1String(controls::colourPanel.name)) {
             m_window->showPanel(MainWindow::Panel::Colour);
-            root = test::child(m_window.get(), "Frame3");
-        } else if (part == QLatin1String("Form2")) {
+            root = test::child(m_window.get(), controls::colourPanel.name);
+        } else if (part == QLatin1String(controls::usageHelpWindow.name)) {
             m_window->showUsageHelp();
             root = m_window->usageHelpWindow();
-        } else if (part == QLatin1String("frmAbout")) {
+        } else if (part == QLatin1String(controls::aboutDialog.name)) {
             m_window->showAbout();
             root = m_window->aboutDialog();
         }

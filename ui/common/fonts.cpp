@@ -13,22 +13,22 @@ const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QStringList kFreeSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                             QStringLiteral("DejaVu Sans")};
 
-QFont sized(const QString &family, double points, bool bold, bool italic)
+QFont sized(const QString &family, double points, Style style)
 {
     QFont font(family);
     font.setPixelSize(pointsToPixels(points));
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setBold(style == Style::Bold);
+    font.setItalic(style == Style::Italic);
     return font;
 }
 
 } // namespace
 
-QFont display(double points) { return sized(kDisplayFamily, points, false, false); }
+QFont display(double points) { return sized(kDisplayFamily, points, Style::Regular); }
 
-QFont arial(double points, bool bold, bool italic) { return sized(kArial, points, bold, italic); }
+QFont arial(double points, Style style) { return sized(kArial, points, style); }
 
-QFont msSansSerif(double points, bool bold) { return sized(kMsSansSerif, points, bold, false); }
+QFont msSansSerif(double points, Style style) { return sized(kMsSansSerif, points, style); }
 
 void installSubstitutes()
 {

@@ -9,9 +9,17 @@ namespace tipor3::fonts {
 // Latin-1 code point of the same number.
 inline const QString kDisplayFamily = QStringLiteral("Zanesennyj");
 
+// The layout's font sizes, in points.
+inline constexpr double kLargePoints = 20.25;  // keys, captions, the texts
+inline constexpr double kSmallPoints = 14.25;  // the banner, help texts, the usage-help OK
+inline constexpr double kTestPoints = 12;      // the font-help panel's test button
+inline constexpr double kDialogPoints = 9.75;  // the About dialog's texts
+
+enum class Style { Regular, Bold, Italic };
+
 QFont display(double points);
-QFont arial(double points, bool bold = false, bool italic = false);
-QFont msSansSerif(double points, bool bold = false);
+QFont arial(double points, Style style = Style::Regular);
+QFont msSansSerif(double points, Style style = Style::Regular);
 
 // Maps "Arial" and "MS Sans Serif" to metric-compatible free families where
 // the system has no font of that name.

@@ -1,9 +1,9 @@
 #include "ui/dialogs/about_dialog.h"
 
-#include "core/application_info.h"
+#include "ui/common/application_text.h"
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
-#include "ui/common/units.h"
+#include "ui/common/place.h"
 #include "ui/common/platform.h"
 #include "ui/dialogs/separator_line.h"
 
@@ -16,16 +16,9 @@
 namespace tipor3 {
 namespace {
 
-constexpr double kPoints = 9.75;
-
-QString titleText() { return QString::fromUtf8(ApplicationInfo::title.data(), ApplicationInfo::title.size()); }
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+QLabel *makeLabel(QWidget *parent, const controls::Control &control, const QFont &font)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
+    auto *label = place(new QLabel(parent), control, font);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
@@ -43,59 +36,52 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QString::fromLatin1(controls::aboutDialog.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
-    setFixedSize(twipsSize(5730, 3555));
+    setFixedSize(controls::aboutDialog.size());
+    const QFont font = fonts::msSansSerif(fonts::kDialogPoints, fonts::Style::Bold);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(twipsRect(4245, 2760, 1260, 345));
-    ok->setFont(fonts::msSansSerif(kPoints, true));
+    auto *ok = place(new QPushButton(QStringLiteral("OK"), this), controls::aboutOkButton, font);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setObjectName(QString::fromLatin1(controls::aboutIcon.name));
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon->setLineWidth(2);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatio()));
-    icon->setGeometry(QRect(twipsPoint(240, 240), QSize(32, 32) + QSize(4, 4)));
+    icon->setGeometry(QRect(controls::aboutIcon.geometry().topLeft(), QSize(32, 32) + QSize(4, 4)));
     icon->setFocusPolicy(Qt::TabFocus);
 
     auto *grey = new SeparatorLine(QColor(128, 128, 128), this);
-    grey->setObjectName(QStringLiteral("Line1_1"));
+    grey->setObjectName(QString::fromLatin1(controls::aboutGreyLine.name));
     grey->setGeometry(QRect(twipsPoint(90, 2445), twipsPoint(5654, 2445)));
     auto *white = new SeparatorLine(Qt::white, this);
-    white->setObjectName(QStringLiteral("Line1_0"));
+    white->setObjectName(QString::fromLatin1(controls::aboutWhiteLine.name));
     white->setGeometry(QRect(twipsPoint(105, 2460), QPoint(twips(5654), twips(2460) + 1)));
 
-    auto *description = makeLabel(this, "lblDescription", twipsRect(1050, 1125, 3885, 1170), fonts::display(14.25));
+    auto *description = makeLabel(this, controls::aboutDescription, fonts::display(fonts::kSmallPoints));
     setGlyphCaption(description, u"Проект для наших эммигрантов.");
-    m_title = makeLabel(this, "lblTitle", twipsRect(1050, 240, 3885, 480), fonts::msSansSerif(kPoints, true));
-    m_version = makeLabel(this, "lblVersion", twipsRect(1050, 720, 3885, 225), fonts::msSansSerif(kPoints, true));
-    auto *disclaimer = makeLabel(this, "lblDisclaimer", twipsRect(255, 2625, 3870, 825), fonts::msSansSerif(kPoints, true));
+    auto *title = makeLabel(this, controls::aboutTitle, font);
+    auto *version = makeLabel(this, controls::aboutVersion, font);
+    auto *disclaimer = makeLabel(this, controls::aboutDisclaimer, font);
     disclaimer->setText(QStringLiteral("Free software; use and pass it on at no charge."));
+
+    // The program's name and version, from ApplicationInfo.
+    const QString name = applicationText(ApplicationInfo::title);
+    setWindowTitle(QStringLiteral("About ") + name);
+    title->setText(name);
+    version->setText(QStringLiteral("Version ") + applicationText(ApplicationInfo::version));
 
     setTabOrder(ok, icon);
     ok->setFocus();
-    load();
 
     // The client area opens at a fixed place on the screen.
     if (const QScreen *screen = QApplication::primaryScreen())
-        setGeometry(QRect(screen->geometry().topLeft() + twipsPoint(2340, 1935), size()));
-}
-
-void AboutDialog::load()
-{
-    setWindowTitle(QStringLiteral("About ") + titleText());
-    m_version->setText(QStringLiteral("Version %1.%2.%3")
-                           .arg(ApplicationInfo::major)
-                           .arg(ApplicationInfo::minor)
-                           .arg(ApplicationInfo::revision));
-    m_title->setText(titleText());
+        setGeometry(QRect(screen->geometry().topLeft() + controls::aboutDialog.geometry().topLeft(), size()));
 }
 
 void AboutDialog::setVisible(bool visible)

@@ -2,9 +2,6 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
-
 namespace tipor3 {
 
 // frmAbout: the program's icon, title, version and a credit line.  It is
@@ -20,11 +17,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
-    void load();
-
-    QLabel *m_title = nullptr;
-    QLabel *m_version = nullptr;
 };
 
 } // namespace tipor3

@@ -2,7 +2,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
-#include "ui/common/units.h"
+#include "ui/common/place.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,25 +14,20 @@ namespace tipor3 {
 UsageHelpWindow::UsageHelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QString::fromLatin1(controls::usageHelpWindow.name));
     setWindowTitle(QStringLiteral("HELP!!!"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(twipsSize(9090, 2865));
+    resize(controls::usageHelpWindow.size());
 
-    auto *text = new QLabel(this);
+    auto *text = place(new QLabel(this), controls::usageHelpLabel, fonts::display(fonts::kLargePoints));
     setGlyphCaption(text, u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры набираем слово, "
                           u"переключаемся на русский и набираем весь текст из последнего фрейма. Вот и всЕ!");
-    text->setObjectName(QStringLiteral("Label6"));
-    text->setGeometry(twipsRect(120, 120, 8895, 2175));
-    text->setFont(fonts::display(20.25));
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setWordWrap(true);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("Command1"));
-    m_ok->setGeometry(twipsRect(3360, 2400, 2415, 375));
-    m_ok->setFont(fonts::display(14.25));
+    m_ok = place(new QPushButton(QStringLiteral("OK"), this), controls::usageHelpOkButton,
+                 fonts::display(fonts::kSmallPoints));
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &UsageHelpWindow::putAway);
 }

@@ -2,48 +2,31 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
-#include "ui/common/units.h"
+#include "ui/common/place.h"
 #include "ui/main/colour_sample.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace tipor3 {
-namespace {
-constexpr double kPoints = 20.25;
-} // namespace
-
 ColourPanel::ColourPanel(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QGroupBox(parent)
     , m_chooser(chooser ? std::move(chooser) : std::make_unique<DialogColourChooser>())
 {
+    const QFont font = fonts::display(fonts::kLargePoints);
+    place(this, controls::colourPanel, font);
     setGlyphCaption(this, u"Настройка цвета");
-    setObjectName(QStringLiteral("Frame3"));
-    setGeometry(twipsRect(120, 720, 9375, 3735));
-    setFont(fonts::display(kPoints));
 
-    auto *current = new QLabel(this);
-    setGlyphCaption(current, u"Текущий цвет:");
-    current->setObjectName(QStringLiteral("Label4"));
-    current->setGeometry(twipsRect(120, 480, 3495, 495));
-    current->setFont(fonts::display(kPoints));
+    setGlyphCaption(place(new QLabel(this), controls::currentColourLabel, font), u"Текущий цвет:");
 
-    m_sample = new ColourSample(this);
-    m_sample->setObjectName(QStringLiteral("Shape1"));
-    m_sample->setGeometry(twipsRect(360, 1080, 2175, 2055));
+    m_sample = place(new ColourSample(this), controls::colourSample, font);
     // Until a colour is chosen the sample shows the theme's scroll-bar track colour.
     m_sample->setFillColour(palette().color(QPalette::Midlight));
 
-    const auto makeButton = [this](const char *name, std::u16string_view caption, int top) {
-        auto *button = new QPushButton(this);
-        setGlyphCaption(button, caption);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(twipsRect(3720, top, 5295, 615));
-        button->setFont(fonts::display(kPoints));
-        return button;
-    };
-    m_change = makeButton("Command39", u"ИЗМЕНИТЬ", 1320);
-    m_close = makeButton("Command42", u"ЗАКРЫТЬ", 2040);
+    m_change = place(new QPushButton(this), controls::changeColourButton, font);
+    setGlyphCaption(m_change, u"ИЗМЕНИТЬ");
+    m_close = place(new QPushButton(this), controls::closeColourButton, font);
+    setGlyphCaption(m_close, u"ЗАКРЫТЬ");
 
     connect(m_change, &QPushButton::clicked, this, &ColourPanel::changeColour);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,11 +1,11 @@
 #include "ui/main/main_window.h"
 
-#include "core/application_info.h"
 #include "ui/common/coloured_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
-#include "ui/common/units.h"
+#include "ui/common/place.h"
 #include "ui/common/platform.h"
+#include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
 #include "ui/main/colour_chooser.h"
@@ -31,39 +31,11 @@
 namespace tipor3 {
 namespace {
 
-constexpr QSize kClientSize = twipsSize(9615, 7530);
-
-constexpr int kKeySize = 615;
-constexpr int kSlotPitch = 720;
-
-struct RowLayout {
-    int top;
-    int firstLeft;
-};
-
-constexpr std::array<RowLayout, 4> kRows{{
-    {840, 480},
-    {1560, 960},
-    {2280, 1320},
-    {3000, 600},
-}};
-
 const QColor kLetterKeyColour(192, 255, 192);
 const QColor kBottomKeyColour(255, 224, 192);
 const QColor kCommandColour(255, 255, 128);
 const QColor kTextColour(192, 192, 255);
 const QColor kBannerColour(255, 192, 128);
-
-constexpr double kLargePoints = 20.25;
-constexpr double kBannerPoints = 14.25;
-
-QRect keyGeometry(const KeyDef &key)
-{
-    const RowLayout &row = kRows.at(static_cast<std::size_t>(key.row - 1));
-    const int left = row.firstLeft + kSlotPitch * (key.column - 1);
-    const int width = kSlotPitch * key.span - (kSlotPitch - kKeySize);
-    return twipsRect(left, row.top, width, kKeySize);
-}
 
 int controlNumber(std::string_view name)
 {
@@ -77,10 +49,8 @@ int controlNumber(std::string_view name)
 QString bannerText()
 {
     return QString::fromUtf8("Esli vy vmesto russkix bukv vidite \u00DA, vibirite Help - What a..? Udachi! ")
-        + QStringLiteral("%1 %2.%3 - on-screen Russian keyboard")
-              .arg(QString::fromUtf8(ApplicationInfo::title.data(), ApplicationInfo::title.size()))
-              .arg(ApplicationInfo::major)
-              .arg(ApplicationInfo::minor);
+        + QStringLiteral("%1 %2 - on-screen Russian keyboard")
+              .arg(applicationText(ApplicationInfo::title), applicationText(ApplicationInfo::shortVersion));
 }
 
 void fillBackground(QWidget *widget, const QColor &colour)
@@ -97,13 +67,13 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromLatin1(controls::mainWindow.name));
     setWindowTitle(kCaption);
     setWindowIcon(QApplication::windowIcon());
 
     m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("Form1Client"));
-    m_client->setFixedSize(kClientSize);
+    m_client->setObjectName(QString::fromLatin1(controls::mainClient.name));
+    m_client->setFixedSize(controls::mainClient.size());
     fillBackground(m_client, palette().color(QPalette::Button));
     setCentralWidget(m_client);
 
@@ -180,10 +150,7 @@ AboutDialog *MainWindow::aboutDialog() const { return m_about; }
 
 void MainWindow::buildBanner()
 {
-    auto *banner = new QLabel(bannerText(), m_client);
-    banner->setObjectName(QStringLiteral("Label1"));
-    banner->setGeometry(twipsRect(0, 0, 9615, 735));
-    banner->setFont(fonts::arial(kBannerPoints));
+    auto *banner = place(new QLabel(bannerText(), m_client), controls::banner, fonts::arial(fonts::kSmallPoints));
     banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     banner->setWordWrap(true);
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -199,10 +166,8 @@ void MainWindow::buildKeys(KeyGroup group)
         if (key.group != group)
             continue;
         const char glyph = static_cast<char>(key.glyph);
-        auto *button = new ColouredButton(screenText({&glyph, 1}), colour, m_client);
-        button->setObjectName(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())));
-        button->setGeometry(keyGeometry(key));
-        button->setFont(glyph == ' ' ? fonts::arial(kLargePoints) : fonts::display(kLargePoints));
+        auto *button = place(new ColouredButton(screenText({&glyph, 1}), colour, m_client), controls::keyControl(key),
+                             glyph == ' ' ? fonts::arial(fonts::kLargePoints) : fonts::display(fonts::kLargePoints));
         if (glyph != ' ')
             button->setAccessibleName(cyrillicText({&glyph, 1}));
         m_keys->addButton(button, static_cast<int>(index));
@@ -216,42 +181,33 @@ const KeyDef &MainWindow::keyOf(QAbstractButton *button) const
 
 void MainWindow::buildTextFrames()
 {
-    const auto makeFrame = [this](const char *name, std::u16string_view caption, int top) {
-        auto *frame = new QGroupBox(m_client);
+    const auto makeFrame = [this](const controls::Control &control, std::u16string_view caption) {
+        auto *frame = place(new QGroupBox(m_client), control, fonts::display(fonts::kLargePoints));
         setGlyphCaption(frame, caption);
-        frame->setObjectName(QString::fromLatin1(name));
-        frame->setGeometry(twipsRect(120, top, 9375, 1455));
-        frame->setFont(fonts::display(kLargePoints));
         fillBackground(frame, palette().color(QPalette::Button));
         return frame;
     };
-    const auto makeLabel = [](QGroupBox *frame, const char *name, int left, const QFont &font) {
-        auto *label = new TextLineLabel(frame);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(twipsRect(left, 600, 9615, 495));
-        label->setFont(font);
+    const auto makeLabel = [](QGroupBox *frame, const controls::Control &control, const QFont &font) {
+        auto *label = place(new TextLineLabel(frame), control, font);
         fillBackground(label, kTextColour);
         return label;
     };
 
-    m_displayFrame = makeFrame("Frame1", u"Вы написали:", 4440);
-    m_displayLabel = makeLabel(m_displayFrame, "Label2", 0, fonts::display(kLargePoints));
+    m_displayFrame = makeFrame(controls::displayFrame, u"Вы написали:");
+    m_displayLabel = makeLabel(m_displayFrame, controls::displayLabel, fonts::display(fonts::kLargePoints));
     m_displayLabel->setSpokenAsCyrillic(true);
-    m_keystrokeFrame = makeFrame("Frame2", u"Напишите в режиме русского языка:", 6000);
-    m_keystrokeLabel = makeLabel(m_keystrokeFrame, "Label3", 120, fonts::arial(kLargePoints, true));
+    m_keystrokeFrame = makeFrame(controls::keystrokeFrame, u"Напишите в режиме русского языка:");
+    m_keystrokeLabel = makeLabel(m_keystrokeFrame, controls::keystrokeLabel, fonts::arial(fonts::kLargePoints, fonts::Style::Bold));
 }
 
 void MainWindow::buildCommandButtons()
 {
-    const auto makeButton = [this](const char *name, const QString &caption, int left) {
-        auto *button = new ColouredButton(caption, kCommandColour, m_client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(twipsRect(left, 3720, 4215, 465));
-        button->setFont(fonts::arial(kLargePoints, true));
-        return button;
+    const auto makeButton = [this](const controls::Control &control, const QString &caption) {
+        return place(new ColouredButton(caption, kCommandColour, m_client), control,
+                     fonts::arial(fonts::kLargePoints, fonts::Style::Bold));
     };
-    m_cleanButton = makeButton("Command40", QStringLiteral("CLEAN"), 600);
-    m_colourButton = makeButton("Command41", QStringLiteral("COLOR"), 4920);
+    m_cleanButton = makeButton(controls::cleanButton, QStringLiteral("CLEAN"));
+    m_colourButton = makeButton(controls::colourButton, QStringLiteral("COLOR"));
     connect(m_cleanButton, &QPushButton::clicked, this, &MainWindow::clear);
     connect(m_colourButton, &QPushButton::clicked, this, [this] { showPanel(Panel::Colour); });
 }
@@ -268,22 +224,22 @@ void MainWindow::buildPanels(std::unique_ptr<ColourChooser> chooser)
 
 void MainWindow::buildMenuBar()
 {
-    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption, auto action) {
+    const auto addItem = [this](QMenu *menu, const controls::Control &control, const QString &caption, auto action) {
         QAction *item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
+        item->setObjectName(QString::fromLatin1(control.name));
         connect(item, &QAction::triggered, this, action);
     };
 
     QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Main Menu"));
-    mainMenu->setObjectName(QStringLiteral("mnuMMN"));
-    addItem(mainMenu, "mnu6", QStringLiteral("Clean"), &MainWindow::clear);
-    addItem(mainMenu, "mnu4", QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
+    mainMenu->setObjectName(QString::fromLatin1(controls::mainMenu.name));
+    addItem(mainMenu, controls::cleanItem, QStringLiteral("Clean"), &MainWindow::clear);
+    addItem(mainMenu, controls::colourItem, QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
-    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    addItem(helpMenu, "mnu1", QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
-    addItem(helpMenu, "mnu2", QStringLiteral("Proga"), &MainWindow::showUsageHelp);
-    addItem(helpMenu, "mnu3", QStringLiteral("About"), &MainWindow::showAbout);
+    helpMenu->setObjectName(QString::fromLatin1(controls::helpMenu.name));
+    addItem(helpMenu, controls::fontHelpItem, QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
+    addItem(helpMenu, controls::usageHelpItem, QStringLiteral("Proga"), &MainWindow::showUsageHelp);
+    addItem(helpMenu, controls::aboutItem, QStringLiteral("About"), &MainWindow::showAbout);
 }
 
 void MainWindow::chainFocus()

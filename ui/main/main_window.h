@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/composition.h"
+#include "ui/common/application_text.h"
 #include "ui/main/colour_chooser.h"
 
 #include <QColor>
@@ -30,7 +31,9 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    static inline const QString kCaption = QStringLiteral("tIPOR 3.0 BY MIRNEL");
+    // The title until the first press or clear, spelt as it always was.
+    static inline const QString kCaption =
+        QStringLiteral("tIPOR %1 BY MIRNEL").arg(applicationText(ApplicationInfo::shortVersion));
 
     enum class Panel { Colour, FontHelp };
 

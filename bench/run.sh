@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints Tipor3 against the floor, measured side by
-# side under a private Xvfb, runs interleaved.
+# side, runs interleaved, each start on an X server of its own:
 #   bench/run.sh [RUNS]
+# Two sessions: "bus", a live session bus as on a desktop, and "none", no
+# session bus at all, where the toolkit's D-Bus library starts one itself.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TIPOR3_BUILD_DIR:-$root/build}
-runs=${1:-7}
+runs=${1:-9}
+# Without a session bus, the D-Bus library starts one through dbus-launch
+# (dbus-x11), as on a desktop system; without dbus-launch it could not, and
+# that session would cost nothing.
+if ! command -v dbus-launch >/dev/null; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends dbus-x11
+fi
 cmake "$build" -DTIPOR3_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target tipor3 tipor3_floor xbench core_bench >/dev/null
 bin=$build/bin
@@ -14,48 +24,82 @@ floor=$bin/tipor3_floor
 xbench=$bin/xbench
 
 work=$(mktemp -d)
-cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$work"; }
+xvfb= bus=
+stop_session() {
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null || true
+    xvfb= bus=
+}
+cleanup() { stop_session; rm -rf "$work"; }
 trap cleanup EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
+
 # The same fonts for both, without the display font installed: Tipor3 loads its own.
-export FONTCONFIG_FILE=$build/tests/fonts.conf HOME=$work XDG_RUNTIME_DIR=$work
+export FONTCONFIG_FILE=$build/tests/fonts.conf HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+# start_session bus|none: a fresh X server, and a session bus where asked.
+start_session() {
+    rm -f "$work/display" "$XDG_RUNTIME_DIR/bus"
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -dpi 96 >/dev/null 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$work/display")"
+    unset DBUS_SESSION_BUS_ADDRESS
+    if [ "$1" = bus ]; then
+        # Where a desktop session puts it, and named in the environment.
+        export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+        dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile >/dev/null 2>&1 &
+        bus=$!
+        for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/bus" ] && break; sleep 0.05; done
+    fi
+}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-echo "Measuring: $runs runs each, interleaved" >&2
+echo "Measuring: $runs runs each, interleaved, a fresh X server for each start" >&2
 for ((i = 0; i < runs; i++)); do
-    for who in floor tipor3; do
-        program=${!who}
-        read -r map paint rss < <("$xbench" startup "$program")
-        echo "$map" >>"$work/$who.map"
-        echo "$paint" >>"$work/$who.paint"
-        echo "$rss" >>"$work/$who.rss"
+    for session in bus none; do
+        for who in floor tipor3; do
+            start_session "$session"
+            read -r map paint rss < <("$xbench" startup "${!who}")
+            stop_session
+            echo "$map" >>"$work/$who.$session.map"
+            echo "$paint" >>"$work/$who.$session.paint"
+            echo "$rss" >>"$work/$who.$session.rss"
+        done
     done
 done
 # The first key (and the floor's button) lies at 52, 76 of the client area.
+start_session bus
 for ((i = 0; i < (runs + 1) / 2; i++)); do
     "$xbench" click "$floor" 52 76 10 200 >>"$work/floor.click10"
     "$xbench" click "$tipor3" 52 76 10 200 >>"$work/tipor3.click10"
     "$xbench" click "$tipor3" 52 76 10000 200 >>"$work/tipor3.click10000"
 done
+stop_session
 
 value() { median <"$work/$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-fmap=$(value floor.map) tmap=$(value tipor3.map)
-fpaint=$(value floor.paint) tpaint=$(value tipor3.paint)
-frss=$(value floor.rss) trss=$(value tipor3.rss)
-fclick=$(value floor.click10) tclick=$(value tipor3.click10) tlong=$(value tipor3.click10000)
+row() { printf '%-44s %10s %10s %8s  %s\n' "$@"; }
 
-printf '\n%-38s %12s %12s %8s\n' "measure (median)" floor Tipor3 ratio
-printf '%-38s %12s %12s %8s\n' "start to main window mapped, ms" "$fmap" "$tmap" "$(ratio "$tmap" "$fmap")"
-printf '%-38s %12s %12s %8s\n' "start to main window painted, ms" "$fpaint" "$tpaint" "$(ratio "$tpaint" "$fpaint")"
-printf '%-38s %12s %12s %8s\n' "resident memory once idle, KiB" "$frss" "$trss" "$(ratio "$trss" "$frss")"
-printf '%-38s %12s %12s %8s\n' "click to title, 10 composed, us" "$fclick" "$tclick" "$(ratio "$tclick" "$fclick")"
-printf '%-38s %12s %12s %8s\n' "click to title, 10,000 composed, us" "" "$tlong" "$(ratio "$tlong" "$tclick") (vs 10)"
+echo
+row "measure (median)" floor Tipor3 ratio goal
+for session in bus none; do
+    label=$([ "$session" = bus ] && echo "a live session bus" || echo "no session bus")
+    for what in map paint; do
+        f=$(value "floor.$session.$what") t=$(value "tipor3.$session.$what")
+        goal=
+        [ "$what" = paint ] && goal=$([ "$session" = bus ] && echo "<= 0.95" || echo "<= 0.90")
+        row "start to main window $([ "$what" = map ] && echo mapped || echo painted), $label, ms" "$f" "$t" "$(ratio "$t" "$f")" "$goal"
+    done
+done
+f=$(value floor.bus.rss) t=$(value tipor3.bus.rss)
+row "resident memory once idle, KiB" "$f" "$t" "$(ratio "$t" "$f")" "<= 1.05"
+fclick=$(value floor.click10) tclick=$(value tipor3.click10) tlong=$(value tipor3.click10000)
+row "click to title, 10 composed, us" "$fclick" "$tclick" "$(ratio "$tclick" "$fclick")" "<= 1.00"
+row "click to title, 10,000 composed, us" "" "$tlong" "$(ratio "$tlong" "$tclick")" "vs 10: flat"
 echo
 "$bin/core_bench" --benchmark_min_time=0.2 2>/dev/null | grep -E "^(Benchmark|-|press)"

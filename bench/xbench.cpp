@@ -1,8 +1,10 @@
 // Measures a program from outside, on the X server in DISPLAY, as a user
 // meets it:
 //   xbench startup PROGRAM
-//       prints: milliseconds from exec to the main window mapped, to its first
-//       paint, and the resident memory in KiB once it has been idle a second
+//       prints: milliseconds from exec to the main window mapped, to its
+//       pixels showing it (more than two colours: a window that is mapped but
+//       not yet drawn shows one or two), and the resident memory in KiB once
+//       it has been idle a second
 //   xbench click PROGRAM X Y COMPOSED CLICKS
 //       clicks COMPOSED times at X, Y (pixels in the main window's client area,
 //       below its menu bar), then CLICKS more, and prints the median
@@ -97,6 +99,12 @@ public:
                 xcb_damage_create(m_c, m_damage, m_window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(m_c);
             } else if (type == m_damageEvent && mapped) {
+                // The server reports damage as soon as the window is mapped;
+                // whether it is drawn is read off its pixels.  Taking the
+                // damage away first makes the next drawing report again.
+                xcb_damage_subtract(m_c, m_damage, XCB_NONE, XCB_NONE);
+                if (!showsDrawing())
+                    continue;
                 m_painted = Clock::now();
                 xcb_damage_destroy(m_c, m_damage);
                 xcb_flush(m_c);
@@ -162,6 +170,36 @@ public:
     }
 
 private:
+    // Whether the window's pixels show more than two colours.
+    bool showsDrawing()
+    {
+        const auto geometry = own(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, m_window), nullptr));
+        if (!geometry)
+            return false;
+        const auto image = own(xcb_get_image_reply(
+            m_c,
+            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, 0, 0, geometry->width, geometry->height, ~0u),
+            nullptr));
+        if (!image || image->depth < 24)
+            return false;
+        const auto *pixels = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image.get()));
+        const int count = xcb_get_image_data_length(image.get()) / 4;
+        if (count == 0)
+            return false;
+        uint32_t seen[2] = {pixels[0] & 0xFFFFFF, pixels[0] & 0xFFFFFF};
+        int colours = 1;
+        for (int i = 1; i < count; ++i) {
+            const uint32_t pixel = pixels[i] & 0xFFFFFF;
+            if (pixel == seen[0] || (colours == 2 && pixel == seen[1]))
+                continue;
+            if (colours == 2)
+                return true;
+            seen[1] = pixel;
+            colours = 2;
+        }
+        return false;
+    }
+
     xcb_atom_t atom(const char *name)
     {
         const auto reply = own(xcb_intern_atom_reply(

@@ -5,13 +5,21 @@
 #include "ui/common/display_font.h"
 #include "ui/common/font_watcher.h"
 #include "ui/common/fonts.h"
+#include "ui/common/platform.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tipor3 {
 
@@ -24,6 +32,9 @@ std::string preferredPlatform(std::string_view chosenPlatform, std::string_view 
 }
 
 namespace {
+
+// Long after the first paint, and before anyone could start using the window.
+constexpr int kSettledMilliseconds = 250;
 
 QtMessageHandler g_defaultHandler = nullptr;
 bool g_startupHandlerInstalled = false;
@@ -64,6 +75,7 @@ bool choosePlatform()
     }
     g_defaultHandler = qInstallMessageHandler(startupMessageHandler);
     g_startupHandlerInstalled = true;
+    platform::beginLoadingFontConfiguration();
     return true;
 }
 
@@ -83,11 +95,27 @@ void prepareApplication()
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 
+    // The menu bar is part of the window's layout, never exported to a
+    // global menu; that also spares the session-bus question whether one runs.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The accessibility bridge connects to the session bus when the first
+    // widget is made, which takes milliseconds, and many more where the bus
+    // must first be started.  The connection is made meanwhile, beside the
+    // loading of icon and fonts.
+    static const std::future<void> sessionBus =
+        std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+
     QApplication::setWindowIcon(app_icon::icon());
 
-    display_font::load();
+    // Reading the font configuration and building the window leave freed
+    // heap behind; once the window is up, it goes back to the system.
+#ifdef __GLIBC__
+    QTimer::singleShot(kSettledMilliseconds, qApp, [] { malloc_trim(0); });
+#endif
+
+    if (!display_font::load())
+        FontWatcher::watchForDisplayFont();
     fonts::installSubstitutes();
-    FontWatcher::watchWhileMissing();
 }
 
 } // namespace tipor3

@@ -46,6 +46,10 @@ void ColouredButton::paintEvent(QPaintEvent *)
     else
         drawEdge(painter, area, kLight, kDark);
 
+    // A blank caption (the space key's) has no ink; not drawing it spares
+    // the start loading a font face for nothing.
+    if (this->text().trimmed().isEmpty())
+        return;
     QRect text = area.adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (isDown())
         text.translate(1, 1);

@@ -57,10 +57,8 @@ QStringList FontWatcher::standardFolders()
     return folders;
 }
 
-void FontWatcher::watchWhileMissing()
+void FontWatcher::watchForDisplayFont()
 {
-    if (display_font::isAvailable())
-        return;
     auto *watcher = new FontWatcher(standardFolders(), qApp);
     connect(watcher, &FontWatcher::displayFontLoaded, watcher, [watcher] {
         refreshFonts();

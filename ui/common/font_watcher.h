@@ -23,8 +23,9 @@ public:
     // The user's and the system's font folders.
     static QStringList standardFolders();
 
-    // Starts watching the standard folders when the display font is missing.
-    static void watchWhileMissing();
+    // Watches the standard folders until the missing display font arrives,
+    // then redraws every widget with it.
+    static void watchForDisplayFont();
 
 signals:
     void displayFontLoaded(const QString &path);

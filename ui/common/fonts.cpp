@@ -1,8 +1,8 @@
 #include "ui/common/fonts.h"
 
+#include "ui/common/platform.h"
 #include "ui/common/units.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace tipor3::fonts {
@@ -19,6 +19,7 @@ QFont sized(const QString &family, double points, Style style)
     font.setPixelSize(pointsToPixels(points));
     font.setBold(style == Style::Bold);
     font.setItalic(style == Style::Italic);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -32,9 +33,8 @@ QFont msSansSerif(double points, Style style) { return sized(kMsSansSerif, point
 
 void installSubstitutes()
 {
-    const QStringList families = QFontDatabase::families();
     for (const QString &family : {kArial, kMsSansSerif}) {
-        if (!families.contains(family, Qt::CaseInsensitive))
+        if (!platform::hasInstalledFamily(family))
             QFont::insertSubstitutions(family, kFreeSans);
     }
 }

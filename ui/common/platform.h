@@ -26,6 +26,11 @@ void keepOutOfTaskbar(QWidget *window);
 // server, a window manager that does not say, or another platform.
 std::optional<QMargins> frameMargins(QWidget *window);
 
+// Starts loading the system's font configuration on a thread of its own, so
+// that it overlaps the toolkit's start.  The font questions below wait for
+// it; call before the toolkit's first font.
+void beginLoadingFontConfiguration();
+
 // Whether the system's font configuration has the family installed.  Asked
 // of it directly: the toolkit would read its whole font list to answer.
 bool hasInstalledFamily(const QString &family);

@@ -2,10 +2,31 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
+
 namespace tipor3::platform {
+namespace {
+
+// Reading the configuration files and caches takes several milliseconds.
+std::future<FcBool> g_configuration;
+
+void waitForFontConfiguration()
+{
+    if (g_configuration.valid())
+        g_configuration.get();
+}
+
+} // namespace
+
+void beginLoadingFontConfiguration()
+{
+    if (!g_configuration.valid())
+        g_configuration = std::async(std::launch::async, FcInit);
+}
 
 bool hasInstalledFamily(const QString &family)
 {
+    waitForFontConfiguration();
     const QByteArray name = family.toUtf8();
     FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
                                         reinterpret_cast<const FcChar8 *>(name.constData()), nullptr);

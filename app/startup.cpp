@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <future>
 
 #ifdef __GLIBC__
@@ -58,6 +59,22 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// Where the session has no bus, the toolkit's D-Bus library would start one
+// (dbus-launch), which takes many milliseconds and leaves a daemon and files
+// behind.  A bus that only this program knows serves nothing: a screen
+// reader finds the program through a bus of the session.  The library is
+// given an address it cannot connect to instead.  Call before any thread.
+void declineSessionBusStart()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (!runtime.isEmpty() && std::filesystem::exists(std::filesystem::path(runtime.toStdString()) / "bus", error))
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 } // namespace
 
 bool choosePlatform()
@@ -75,6 +92,7 @@ bool choosePlatform()
     }
     g_defaultHandler = qInstallMessageHandler(startupMessageHandler);
     g_startupHandlerInstalled = true;
+    declineSessionBusStart();
     platform::beginLoadingFontConfiguration();
     return true;
 }

@@ -135,7 +135,10 @@ under_wm() { [ -n "${TIPOR3_WM:-}" ]; }
 # main window to be drawn.
 start_program() {
     mkdir -p "$WORK/home"
-    env HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config" \
+    # The session bus is the test's own or none, never the developer's.
+    local bus=(-u DBUS_SESSION_BUS_ADDRESS)
+    [ -n "$BUS_PID" ] && bus=()
+    env "${bus[@]}" HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" XDG_CONFIG_HOME="$WORK/home/.config" \
         XDG_CACHE_HOME="$WORK/home/.cache" XDG_RUNTIME_DIR="$WORK" "$@" ${RUN_UNDER:-} "$PROGRAM" \
         >"$WORK/program.log" 2>&1 &
     APP_PID=$!

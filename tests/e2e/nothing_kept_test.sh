@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # A whole run in a fresh home folder (compose, pick a colour and add it to the
-# colour dialog's custom colours, close) leaves nothing there but caches.
+# colour dialog's custom colours, close) leaves nothing there but caches:
+# under a window manager with the session's bus, and on a bare X server with
+# no bus, where none may be started for the program (that would leave its
+# address in the home folder and a daemon running).
 source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
 start_xvfb
@@ -23,6 +26,9 @@ pass "a colour is chosen and added to the custom colours"
 
 close_window "$MAIN_WINDOW"
 expect_program_exit
+# dbus-launch, which starts a bus where there is none, owns a selection of
+# that name on the X server it serves: this test's own.
+xlsatoms | grep -q _DBUS_SESSION_BUS_SELECTION && fail "a session bus was started for the program"
 left=$(cd "$WORK/home" && find . -mindepth 1 -not -path './.cache' -not -path './.cache/*' -type f)
 [ -z "$left" ] || fail "the run left files in the home folder: $left"
 [ -s "$WORK/program.log" ] && fail "the program printed: $(cat "$WORK/program.log")"

@@ -82,24 +82,29 @@ done
 stop_session
 
 value() { median <"$work/$1"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-row() { printf '%-44s %10s %10s %8s  %s\n' "$@"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+# meets RATIO LIMIT: "met" or "missed", compared unrounded.
+meets() { awk -v r="$1" -v l="$2" 'BEGIN { print (r <= l ? "met" : "missed") }'; }
+row() { printf '%-54s %10s %10s %8s  %s\n' "$@"; }
 
 echo
 row "measure (median)" floor Tipor3 ratio goal
 for session in bus none; do
     label=$([ "$session" = bus ] && echo "a live session bus" || echo "no session bus")
+    limit=$([ "$session" = bus ] && echo 0.95 || echo 0.90)
     for what in map paint; do
         f=$(value "floor.$session.$what") t=$(value "tipor3.$session.$what")
-        goal=
-        [ "$what" = paint ] && goal=$([ "$session" = bus ] && echo "<= 0.95" || echo "<= 0.90")
-        row "start to main window $([ "$what" = map ] && echo mapped || echo painted), $label, ms" "$f" "$t" "$(ratio "$t" "$f")" "$goal"
+        r=$(ratio "$t" "$f") goal=
+        [ "$what" = paint ] && goal="<= $limit: $(meets "$r" "$limit")"
+        row "start to main window $([ "$what" = map ] && echo mapped || echo painted), $label, ms" "$f" "$t" "$r" "$goal"
     done
 done
-f=$(value floor.bus.rss) t=$(value tipor3.bus.rss)
-row "resident memory once idle, KiB" "$f" "$t" "$(ratio "$t" "$f")" "<= 1.05"
+f=$(value floor.bus.rss) t=$(value tipor3.bus.rss) r=$(ratio "$t" "$f")
+row "resident memory once idle, KiB" "$f" "$t" "$r" "<= 1.05: $(meets "$r" 1.05)"
 fclick=$(value floor.click10) tclick=$(value tipor3.click10) tlong=$(value tipor3.click10000)
-row "click to title, 10 composed, us" "$fclick" "$tclick" "$(ratio "$tclick" "$fclick")" "<= 1.00"
-row "click to title, 10,000 composed, us" "" "$tlong" "$(ratio "$tlong" "$tclick")" "vs 10: flat"
+r=$(ratio "$tclick" "$fclick")
+row "click to title, 10 composed, us" "$fclick" "$tclick" "$r" "<= 1.00: $(meets "$r" 1.00)"
+r=$(ratio "$tlong" "$tclick")
+row "click to title, 10,000 composed, us" "" "$tlong" "$r" "of the cost at 10; flat: <= 1.10: $(meets "$r" 1.10)"
 echo
 "$bin/core_bench" --benchmark_min_time=0.2 2>/dev/null | grep -E "^(Benchmark|-|press)"

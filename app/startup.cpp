@@ -117,9 +117,8 @@ void prepareApplication()
     // global menu; that also spares the session-bus question whether one runs.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // The accessibility bridge connects to the session bus when the first
-    // widget is made, which takes milliseconds, and many more where the bus
-    // must first be started.  The connection is made meanwhile, beside the
-    // loading of icon and fonts.
+    // widget is made, which takes milliseconds; the connection is made
+    // meanwhile, beside the loading of icon and fonts.
     static const std::future<void> sessionBus =
         std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
 

@@ -16,8 +16,11 @@ std::string preferredPlatform(std::string_view chosenPlatform, std::string_view 
 // Applies preferredPlatform() to this process.  Without any display it says
 // so in one line on standard error and returns false; where the display does
 // not answer, the QApplication's constructor ends the program the same way
-// (the toolkit itself would abort with a page of advice).  Call before the
-// QApplication exists, and prepareApplication() after.
+// (the toolkit itself would abort with a page of advice).  It also keeps a
+// session bus from being started for the program where the session has
+// none, and starts loading the font configuration on a thread of its own.
+// Call first in main(), before the QApplication exists, and
+// prepareApplication() after.
 bool choosePlatform();
 
 

@@ -39,11 +39,11 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf16(spoken)
                                 << QString::fromLatin1(shownLatin1);
         };
-        row("Command1", u"Й", "\xC9");
-        row("Command3", u"Ъ", "\xDA");
-        row("Command38", u"Я", "\xDF");
-        row("Command29", u".", ".");
-        row("Command16", u"!", "!");
+        row(test::keyShowing(u'Й'), u"Й", "\xC9");
+        row(test::keyShowing(u'Ъ'), u"Ъ", "\xDA");
+        row(test::keyShowing(u'Я'), u"Я", "\xDF");
+        row(test::keyShowing(u'.'), u".", ".");
+        row(test::keyShowing(u'!'), u"!", "!");
         row(controls::displayFrame.name, u"Вы написали:", "\xC2\xFB \xED\xE0\xEF\xE8\xF1\xE0\xEB\xE8:");
         row(controls::colourPanel.name, u"Настройка цвета", "\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0");
         row(controls::currentColourLabel.name, u"Текущий цвет:", "\xD2\xE5\xEA\xF3\xF9\xE8\xE9 \xF6\xE2\xE5\xF2:");
@@ -84,7 +84,7 @@ private slots:
     void theComposedTextIsReadInCyrillicAndTheKeystrokesAsTheyAre()
     {
         QCOMPARE(accessibleName(child(m_window.get(), controls::displayLabel.name)), QStringLiteral("Вы написали:"));
-        for (const char *key : {"Command1", "Command14", "Command38", "Command29"})
+        for (const char *key : {test::keyShowing(u'Й'), test::keyShowing(u' '), test::keyShowing(u'Я'), test::keyShowing(u'.')})
             QTest::mouseClick(child<QPushButton>(m_window.get(), key), Qt::LeftButton);
         QCOMPARE(accessibleName(child(m_window.get(), controls::displayLabel.name)), QStringLiteral("Й Я."));
         QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString::fromLatin1("\xC9 \xDF."));

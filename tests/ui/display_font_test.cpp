@@ -23,7 +23,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *key = qobject_cast<ColouredButton *>(test::child<QPushButton>(&window, "Command1"));
+        auto *key = qobject_cast<ColouredButton *>(test::child<QPushButton>(&window, test::keyShowing(u'Й')));
         QVERIFY(key);
         const QString fallback = QFontInfo(key->font()).family();
         QVERIFY(fallback != fonts::kDisplayFamily);
@@ -61,7 +61,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *key = qobject_cast<ColouredButton *>(test::child<QPushButton>(&window, "Command1"));
+        auto *key = qobject_cast<ColouredButton *>(test::child<QPushButton>(&window, test::keyShowing(u'Й')));
         QVERIFY(key);
         QCOMPARE(QFontInfo(key->font()).family(), fonts::kDisplayFamily);
 

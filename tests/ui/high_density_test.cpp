@@ -50,7 +50,7 @@ private slots:
         test::showAndWait(&window);
         QCOMPARE(window.centralWidget()->size(), twipsSize(9615, 7530));
         QCOMPARE(deviceSize(&window), window.size() * 2);
-        QCOMPARE(child(&window, "Command1")->geometry(), twipsRect(480, 840, 615, 615));
+        QCOMPARE(child(&window, test::keyShowing(u'Й'))->geometry(), twipsRect(480, 840, 615, 615));
 
         window.showUsageHelp();
         QVERIFY(QTest::qWaitForWindowExposed(window.usageHelpWindow()));
@@ -65,7 +65,7 @@ private slots:
     {
         MainWindow window;
         test::showAndWait(&window);
-        auto *key = child<QPushButton>(&window, "Command1");
+        auto *key = child<QPushButton>(&window, test::keyShowing(u'Й'));
         const QImage sharp = key->grab().toImage();
         QCOMPARE(sharp.size(), key->size() * 2);
 

@@ -53,18 +53,18 @@ private slots:
         test::addTwipsGeometryColumns();
         const auto row = test::addTwipsGeometryRow;
         row(controls::banner.name, 0, 0, 9615, 735);
-        row("Command1", 480, 840, 615, 615);    // Й, first of row 1
-        row("Command13", 1200, 840, 615, 615);  // Ц
-        row("Command3", 8400, 840, 615, 615);   // Ъ, last of row 1
-        row("Command2", 960, 1560, 615, 615);   // Ф
-        row("Command19", 8160, 1560, 615, 615); // Э
-        row("Command38", 1320, 2280, 615, 615); // Я
-        row("Command29", 7800, 2280, 615, 615); // full stop
-        row("Command16", 600, 3000, 615, 615);  // !
-        row("Command15", 1320, 3000, 615, 615); // ;
-        row("Command14", 2040, 3000, 5655, 615); // space
-        row("Command17", 7800, 3000, 615, 615); // ?
-        row("Command18", 8520, 3000, 615, 615); // ,
+        row(test::keyShowing(u'Й'), 480, 840, 615, 615);    // first of row 1
+        row(test::keyShowing(u'Ц'), 1200, 840, 615, 615);
+        row(test::keyShowing(u'Ъ'), 8400, 840, 615, 615);   // last of row 1
+        row(test::keyShowing(u'Ф'), 960, 1560, 615, 615);
+        row(test::keyShowing(u'Э'), 8160, 1560, 615, 615);
+        row(test::keyShowing(u'Я'), 1320, 2280, 615, 615);
+        row(test::keyShowing(u'.'), 7800, 2280, 615, 615);
+        row(test::keyShowing(u'!'), 600, 3000, 615, 615);
+        row(test::keyShowing(u';'), 1320, 3000, 615, 615);
+        row(test::keyShowing(u' '), 2040, 3000, 5655, 615);
+        row(test::keyShowing(u'?'), 7800, 3000, 615, 615);
+        row(test::keyShowing(u','), 8520, 3000, 615, 615);
         row(controls::cleanButton.name, 600, 3720, 4215, 465);
         row(controls::colourButton.name, 4920, 3720, 4215, 465);
         row(controls::displayFrame.name, 120, 4440, 9375, 1455);
@@ -90,8 +90,8 @@ private slots:
             ++keys;
         }
         QCOMPARE(keys, 38);
-        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), "Command1")->font()).family(), QStringLiteral("Zanesennyj"));
-        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), "Command14")->font()).family(),
+        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), test::keyShowing(u'Й'))->font()).family(), QStringLiteral("Zanesennyj"));
+        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), test::keyShowing(u' '))->font()).family(),
                  QStringLiteral("Liberation Sans"));
     }
 
@@ -112,7 +112,7 @@ private slots:
 
     void clickingKeysGrowsBothTextsAndTheTitle()
     {
-        for (const char *name : {"Command1", "Command14", "Command38"})
+        for (const char *name : {test::keyShowing(u'Й'), test::keyShowing(u' '), test::keyShowing(u'Я')})
             QTest::mouseClick(child<QPushButton>(m_window.get(), name), Qt::LeftButton);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("q  z"));
         QCOMPARE(child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->text(), QStringLiteral("q  z"));
@@ -128,8 +128,8 @@ private slots:
     void cleanButtonAndMenuItemEmptyEverything()
     {
         QFETCH(bool, fromMenu);
-        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command20"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command15"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), test::keyShowing(u'Ж')), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), test::keyShowing(u';')), Qt::LeftButton);
         QCOMPARE(m_window->windowTitle(), QStringLiteral(";$"));
         if (fromMenu)
             test::clickMenuItem(m_window->menuBar(), child<QMenu>(m_window.get(), controls::mainMenu.name),
@@ -187,10 +187,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("letter key") << "Command1" << QColor(192, 255, 192);
-        QTest::newRow("letter key Э") << "Command19" << QColor(192, 255, 192);
-        QTest::newRow("bottom key") << "Command16" << QColor(255, 224, 192);
-        QTest::newRow("space key") << "Command14" << QColor(255, 224, 192);
+        QTest::newRow("letter key") << test::keyShowing(u'Й') << QColor(192, 255, 192);
+        QTest::newRow("letter key Э") << test::keyShowing(u'Э') << QColor(192, 255, 192);
+        QTest::newRow("bottom key") << test::keyShowing(u'!') << QColor(255, 224, 192);
+        QTest::newRow("space key") << test::keyShowing(u' ') << QColor(255, 224, 192);
         QTest::newRow("CLEAN") << controls::cleanButton.name << QColor(255, 255, 128);
         QTest::newRow("COLOR") << controls::colourButton.name << QColor(255, 255, 128);
         QTest::newRow("display text") << controls::displayLabel.name << QColor(192, 192, 255);
@@ -209,8 +209,8 @@ private slots:
 
     void focusedKeyLooksDifferentFromTheOthers()
     {
-        auto *first = child<QPushButton>(m_window.get(), "Command1");
-        auto *second = child<QPushButton>(m_window.get(), "Command13");
+        auto *first = child<QPushButton>(m_window.get(), test::keyShowing(u'Й'));
+        auto *second = child<QPushButton>(m_window.get(), test::keyShowing(u'Ц'));
         QTRY_VERIFY(first->hasFocus());
         const QColor focusedEdge = test::pixelOnScreen(first, QPoint(0, 20));
         const QColor plainEdge = test::pixelOnScreen(second, QPoint(0, 20));
@@ -228,11 +228,11 @@ private slots:
             expected << QStringLiteral("Command%1").arg(n);
         expected << controls::cleanButton.objectName() << controls::colourButton.objectName();
         // The buttons of a hidden panel are passed over.
-        expected << QStringLiteral("Command1");
+        expected << QString::fromLatin1(test::keyShowing(u'Й'));
 
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(test::keyShowing(u'Й')));
         QStringList visited;
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -253,8 +253,8 @@ private slots:
 
     void longTextsKeepEverythingButShowOnlyTheirStart()
     {
-        auto *space = child<QPushButton>(m_window.get(), "Command14");
-        auto *yu = child<QPushButton>(m_window.get(), "Command30");
+        auto *space = child<QPushButton>(m_window.get(), test::keyShowing(u' '));
+        auto *yu = child<QPushButton>(m_window.get(), test::keyShowing(u'Ю'));
         QTest::mouseClick(yu, Qt::LeftButton);
         for (int i = 0; i < 1999; ++i)
             space->click();

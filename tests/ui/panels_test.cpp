@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), controls::colourPanel.name), QPoint(3, 3)), buttonFace);
 
         m_window->hidePanel(MainWindow::Panel::Colour);
-        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), "Command1"), QPoint(4, 4)), QColor(192, 255, 192));
+        QCOMPARE(test::pixelOnScreen(child<QWidget>(m_window.get(), test::keyShowing(u'Й')), QPoint(4, 4)), QColor(192, 255, 192));
     }
 
     void cancellingChangesNothing()
@@ -155,8 +155,8 @@ private slots:
     void colourPanelLiesAboveFontHelpAndBothAboveTheKeys()
     {
         QWidget *client = m_window->centralWidget();
-        const QPoint keyCentre = child<QWidget>(m_window.get(), "Command1")->geometry().center();
-        QCOMPARE(client->childAt(keyCentre)->objectName(), QStringLiteral("Command1"));
+        const QPoint keyCentre = child<QWidget>(m_window.get(), test::keyShowing(u'Й'))->geometry().center();
+        QCOMPARE(client->childAt(keyCentre)->objectName(), QString::fromLatin1(test::keyShowing(u'Й')));
 
         m_window->showPanel(MainWindow::Panel::FontHelp);
         QVERIFY(isWithin(client->childAt(keyCentre), controls::fontHelpPanel.name));
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(isWithin(client->childAt(keyCentre), controls::fontHelpPanel.name));
         QTest::mouseClick(child<QPushButton>(m_window.get(), controls::fontTestButton.name), Qt::LeftButton);
         QVERIFY(!child<QWidget>(m_window.get(), controls::fontHelpPanel.name)->isVisible());
-        QCOMPARE(client->childAt(keyCentre)->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(client->childAt(keyCentre)->objectName(), QString::fromLatin1(test::keyShowing(u'Й')));
     }
 
     void fontHelpKeepsNoState()
@@ -181,7 +181,7 @@ private slots:
 
     void cleanStillWorksBelowAnOpenPanel()
     {
-        QTest::mouseClick(child<QPushButton>(m_window.get(), "Command26"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(m_window.get(), test::keyShowing(u'А')), Qt::LeftButton);
         m_window->showPanel(MainWindow::Panel::Colour);
         test::clickMenuItem(m_window->menuBar(), child<QMenu>(m_window.get(), controls::mainMenu.name),
                             child<QAction>(m_window.get(), controls::cleanItem.name));
@@ -201,7 +201,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{controls::changeColourButton.name, controls::closeColourButton.name, controls::fontTestButton.name, "Command1"}));
+        QCOMPARE(visited, (QStringList{controls::changeColourButton.name, controls::closeColourButton.name, controls::fontTestButton.name, test::keyShowing(u'Й')}));
     }
 
 private:

@@ -12,6 +12,8 @@
 
 #include <type_traits>
 
+#include "core/glyph_text.h"
+#include "core/key_map.h"
 #include "ui/common/units.h"
 
 namespace tipor3::test {
@@ -29,6 +31,20 @@ T *child(const QObject *parent, const char *name)
     const QByteArray message = QByteArray("no ") + T::staticMetaObject.className() + " named " + name;
     QTest::qFail(message.constData(), __FILE__, __LINE__);
     return new T;
+}
+
+// The object name of the on-screen key that shows `shown`: a Cyrillic
+// capital, or the mark or blank on the key.  A character no key shows fails
+// the running test function.
+inline const char *keyShowing(char16_t shown)
+{
+    const std::string glyph = toGlyphText(std::u16string_view(&shown, 1));
+    for (const KeyDef &key : kKeyMap.all()) {
+        if (glyph.size() == 1 && key.glyph == static_cast<unsigned char>(glyph.front()))
+            return key.name.data();
+    }
+    QTest::qFail("no key shows that character", __FILE__, __LINE__);
+    return "";
 }
 
 // What the screen shows of `widget`, in its own coordinates, once pending repaints are done.

@@ -130,10 +130,9 @@ scene_graph() { weston-debug scene-graph 2>/dev/null; }
 
 under_wm() { [ -n "${TIPOR3_WM:-}" ]; }
 
-# start_program [ENV=VALUE ...]: starts the program (under RUN_UNDER, a
-# command line, if set), with a home folder of its own, and waits for its
-# main window to be drawn.
-start_program() {
+# launch_program [ENV=VALUE ...]: starts the program (under RUN_UNDER, a
+# command line, if set), with a home folder of its own.
+launch_program() {
     mkdir -p "$WORK/home"
     # The session bus is the test's own or none, never the developer's.
     local bus=(-u DBUS_SESSION_BUS_ADDRESS)
@@ -142,6 +141,12 @@ start_program() {
         XDG_CACHE_HOME="$WORK/home/.cache" XDG_RUNTIME_DIR="$WORK" "$@" ${RUN_UNDER:-} "$PROGRAM" \
         >"$WORK/program.log" 2>&1 &
     APP_PID=$!
+}
+
+# start_program [ENV=VALUE ...]: launches the program and waits for its main
+# window to be drawn on the X server.
+start_program() {
+    launch_program "$@"
     MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no main window on $DISPLAY: $(cat "$WORK/program.log")"
     wait_for_paint "$MAIN_WINDOW" 20 9
 }

@@ -7,19 +7,12 @@ caption="tIPOR 3.0 BY MIRNEL"
 native_toplevel="role xdg_toplevel.* top-level window '$caption' of org.tipor3.Tipor3"
 shows_native_window() { scene_graph | grep -q "$native_toplevel"; }
 
-launch() {
-    mkdir -p "$WORK/home"
-    env HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache" \
-        "$PROGRAM" >"$WORK/program.log" 2>&1 &
-    APP_PID=$!
-}
-
 case ${TIPOR3_WM:-} in
     weston-xwayland)
         # Where an X server is at hand the program speaks X11, through which
         # it places its own windows.
         start_weston --xwayland
-        launch
+        launch_program
         MAIN_WINDOW=$(wait_for_window --class tipor3) || fail "no X11 window on $DISPLAY: $(cat "$WORK/program.log")"
         title_is "$MAIN_WINDOW" "$caption" || fail "the X11 window is titled [$(window_title "$MAIN_WINDOW")]"
         wait_for_paint "$MAIN_WINDOW" 20 9
@@ -38,7 +31,7 @@ case ${TIPOR3_WM:-} in
         ;;
     weston)
         start_weston
-        launch
+        launch_program
         poll 100 shows_native_window || fail "no Wayland window titled $caption: $(scene_graph)"
         ;;
     *) fail "this test runs under TIPOR3_WM=weston or weston-xwayland" ;;

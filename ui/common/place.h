@@ -12,7 +12,7 @@ namespace tipor3 {
 template <typename Widget>
 Widget *place(Widget *widget, const controls::Control &control, const QFont &font)
 {
-    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setObjectName(control.objectName());
     widget->setGeometry(control.geometry());
     widget->setFont(font);
     return widget;

@@ -36,7 +36,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QString::fromLatin1(controls::aboutDialog.name));
+    setObjectName(controls::aboutDialog.objectName());
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
@@ -48,7 +48,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     auto *icon = new QLabel(this);
-    icon->setObjectName(QString::fromLatin1(controls::aboutIcon.name));
+    icon->setObjectName(controls::aboutIcon.objectName());
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon->setLineWidth(2);
     icon->setAlignment(Qt::AlignCenter);
@@ -57,10 +57,10 @@ AboutDialog::AboutDialog(QWidget *parent)
     icon->setFocusPolicy(Qt::TabFocus);
 
     auto *grey = new SeparatorLine(QColor(128, 128, 128), this);
-    grey->setObjectName(QString::fromLatin1(controls::aboutGreyLine.name));
+    grey->setObjectName(controls::aboutGreyLine.objectName());
     grey->setGeometry(QRect(twipsPoint(90, 2445), twipsPoint(5654, 2445)));
     auto *white = new SeparatorLine(Qt::white, this);
-    white->setObjectName(QString::fromLatin1(controls::aboutWhiteLine.name));
+    white->setObjectName(controls::aboutWhiteLine.objectName());
     white->setGeometry(QRect(twipsPoint(105, 2460), QPoint(twips(5654), twips(2460) + 1)));
 
     auto *description = makeLabel(this, controls::aboutDescription, fonts::display(fonts::kSmallPoints));

@@ -14,7 +14,7 @@ namespace tipor3 {
 UsageHelpWindow::UsageHelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    setObjectName(QString::fromLatin1(controls::usageHelpWindow.name));
+    setObjectName(controls::usageHelpWindow.objectName());
     setWindowTitle(QStringLiteral("HELP!!!"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);

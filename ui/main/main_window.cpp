@@ -67,12 +67,12 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QString::fromLatin1(controls::mainWindow.name));
+    setObjectName(controls::mainWindow.objectName());
     setWindowTitle(kCaption);
     setWindowIcon(QApplication::windowIcon());
 
     m_client = new QWidget(this);
-    m_client->setObjectName(QString::fromLatin1(controls::mainClient.name));
+    m_client->setObjectName(controls::mainClient.objectName());
     m_client->setFixedSize(controls::mainClient.size());
     fillBackground(m_client, palette().color(QPalette::Button));
     setCentralWidget(m_client);
@@ -80,7 +80,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     // Children are created from the bottom of the drawing order to the top.
     m_keys = new QButtonGroup(this);
     connect(m_keys, &QButtonGroup::idClicked, this,
-            [this](int id) { m_composition.press(kKeyMap.all()[static_cast<std::size_t>(id)]); });
+            [this](int id) { m_composition.press(keyAt(id)); });
     buildBanner();
     buildKeys(KeyGroup::Letter);
     buildTextFrames();
@@ -174,10 +174,8 @@ void MainWindow::buildKeys(KeyGroup group)
     }
 }
 
-const KeyDef &MainWindow::keyOf(QAbstractButton *button) const
-{
-    return kKeyMap.all()[static_cast<std::size_t>(m_keys->id(button))];
-}
+// Each key's id in the button group is its index in the key map.
+const KeyDef &MainWindow::keyAt(int id) const { return kKeyMap.all()[static_cast<std::size_t>(id)]; }
 
 void MainWindow::buildTextFrames()
 {
@@ -226,17 +224,17 @@ void MainWindow::buildMenuBar()
 {
     const auto addItem = [this](QMenu *menu, const controls::Control &control, const QString &caption, auto action) {
         QAction *item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(control.name));
+        item->setObjectName(control.objectName());
         connect(item, &QAction::triggered, this, action);
     };
 
     QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Main Menu"));
-    mainMenu->setObjectName(QString::fromLatin1(controls::mainMenu.name));
+    mainMenu->setObjectName(controls::mainMenu.objectName());
     addItem(mainMenu, controls::cleanItem, QStringLiteral("Clean"), &MainWindow::clear);
     addItem(mainMenu, controls::colourItem, QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
-    helpMenu->setObjectName(QString::fromLatin1(controls::helpMenu.name));
+    helpMenu->setObjectName(controls::helpMenu.objectName());
     addItem(helpMenu, controls::fontHelpItem, QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
     addItem(helpMenu, controls::usageHelpItem, QStringLiteral("Proga"), &MainWindow::showUsageHelp);
     addItem(helpMenu, controls::aboutItem, QStringLiteral("About"), &MainWindow::showAbout);
@@ -249,7 +247,7 @@ void MainWindow::chainFocus()
     const QList<QAbstractButton *> keys = m_keys->buttons();
     std::vector<QWidget *> order(keys.begin(), keys.end());
     const auto rank = [this](QWidget *button) {
-        const KeyDef &key = keyOf(static_cast<QAbstractButton *>(button));
+        const KeyDef &key = keyAt(m_keys->id(static_cast<QAbstractButton *>(button)));
         return std::pair(key.group, controlNumber(key.name));
     };
     std::ranges::sort(order, {}, rank);

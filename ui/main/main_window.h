@@ -71,7 +71,7 @@ private:
     void chainFocus();
     void placeCentred();
 
-    const KeyDef &keyOf(QAbstractButton *button) const;
+    const KeyDef &keyAt(int id) const;
     void showTexts();
     void showComposition();
 

@@ -5,11 +5,17 @@
 namespace tipor3::app_icon {
 namespace {
 
+// The XPM sources are C arrays, compiled in as they are: the toolkit reads
+// them straight from memory, without the image-format plugins it would
+// otherwise look up on the disk while the program starts.
+#include "resources/tipor3-16.xpm"
+#include "resources/tipor3-32.xpm"
+
 // Each source image is read once.
 const QImage &designed(int size)
 {
-    static const QImage small(QStringLiteral(":/icons/tipor3-16.xpm"));
-    static const QImage large(QStringLiteral(":/icons/tipor3-32.xpm"));
+    static const QImage small(tipor3_16);
+    static const QImage large(tipor3_32);
     return size == 16 ? small : large;
 }
 

@@ -19,7 +19,7 @@ private slots:
     void designedImagesAreSmallPalettedKeyCaps()
     {
         QFETCH(int, size);
-        const QImage image(QStringLiteral(":/icons/tipor3-%1.xpm").arg(size));
+        const QImage image = app_icon::image(size);
         QCOMPARE(image.size(), QSize(size, size));
 
         QSet<QRgb> colours;

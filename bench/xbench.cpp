@@ -10,10 +10,12 @@
 //       below its menu bar), then CLICKS more, and prints the median
 //       microseconds from an XTEST click to the window title changing
 #include <xcb/damage.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
 #include <signal.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,11 +65,19 @@ public:
             die("the X server has no DAMAGE extension");
         m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
         own(xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr));
+        const xcb_query_extension_reply_t *shm = xcb_get_extension_data(m_c, &xcb_shm_id);
+        if (!shm || !shm->present)
+            die("the X server has no MIT-SHM extension");
+        // The first read into a fresh segment has both sides fault its pages
+        // in, which held the server up for about 4 ms just as the program
+        // mapped its window; reading the whole screen once does that now.
+        readPixels(m_root);
         xcb_flush(m_c);
     }
     ~Session()
     {
         stop();
+        releasePixels();
         xcb_disconnect(m_c);
     }
 
@@ -170,25 +180,37 @@ public:
     }
 
 private:
+    // Reads the pixels of `drawable` into the shared segment and returns how
+    // many 32-bit pixels it read, or none.  Sent over the socket, the read
+    // kept the server from the program for milliseconds at a time.
+    std::size_t readPixels(xcb_drawable_t drawable)
+    {
+        const auto geometry = own(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, drawable), nullptr));
+        if (!geometry)
+            return 0;
+        const std::size_t bytes = std::size_t{geometry->width} * geometry->height * 4;
+        if (bytes == 0 || !holdPixels(bytes))
+            return 0;
+        const auto image = own(xcb_shm_get_image_reply(
+            m_c,
+            xcb_shm_get_image(m_c, drawable, 0, 0, geometry->width, geometry->height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                              m_segment, 0),
+            nullptr));
+        if (!image || image->depth < 24)
+            return 0;
+        return image->size / 4;
+    }
+
     // Whether the window's pixels show more than two colours.
     bool showsDrawing()
     {
-        const auto geometry = own(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, m_window), nullptr));
-        if (!geometry)
-            return false;
-        const auto image = own(xcb_get_image_reply(
-            m_c,
-            xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, 0, 0, geometry->width, geometry->height, ~0u),
-            nullptr));
-        if (!image || image->depth < 24)
-            return false;
-        const auto *pixels = reinterpret_cast<const uint32_t *>(xcb_get_image_data(image.get()));
-        const int count = xcb_get_image_data_length(image.get()) / 4;
+        const std::size_t count = readPixels(m_window);
         if (count == 0)
             return false;
+        const auto *pixels = static_cast<const uint32_t *>(m_pixels);
         uint32_t seen[2] = {pixels[0] & 0xFFFFFF, pixels[0] & 0xFFFFFF};
         int colours = 1;
-        for (int i = 1; i < count; ++i) {
+        for (std::size_t i = 1; i < count; ++i) {
             const uint32_t pixel = pixels[i] & 0xFFFFFF;
             if (pixel == seen[0] || (colours == 2 && pixel == seen[1]))
                 continue;
@@ -198,6 +220,41 @@ private:
             colours = 2;
         }
         return false;
+    }
+
+    // A shared segment of at least `bytes`, attached to the server.
+    bool holdPixels(std::size_t bytes)
+    {
+        if (m_pixels && m_pixelBytes >= bytes)
+            return true;
+        releasePixels();
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (id < 0)
+            die("cannot make a shared memory segment");
+        m_pixels = shmat(id, nullptr, 0);
+        if (m_pixels == reinterpret_cast<void *>(-1))
+            die("cannot attach a shared memory segment");
+        m_segment = xcb_generate_id(m_c);
+        const xcb_void_cookie_t attached = xcb_shm_attach_checked(m_c, m_segment, static_cast<uint32_t>(id), 0);
+        if (xcb_generic_error_t *error = xcb_request_check(m_c, attached)) {
+            std::free(error);
+            die("the X server cannot attach a shared memory segment");
+        }
+        // Once both have it attached, the segment goes when both let go.
+        shmctl(id, IPC_RMID, nullptr);
+        m_pixelBytes = bytes;
+        return true;
+    }
+
+    void releasePixels()
+    {
+        if (!m_pixels)
+            return;
+        xcb_shm_detach(m_c, m_segment);
+        xcb_flush(m_c);
+        shmdt(m_pixels);
+        m_pixels = nullptr;
+        m_pixelBytes = 0;
     }
 
     xcb_atom_t atom(const char *name)
@@ -214,6 +271,9 @@ private:
     xcb_damage_damage_t m_damage = 0;
     xcb_atom_t m_netWmName = 0;
     uint8_t m_damageEvent = 0;
+    xcb_shm_seg_t m_segment = 0;
+    void *m_pixels = nullptr;
+    std::size_t m_pixelBytes = 0;
     pid_t m_pid = -1;
     Clock::time_point m_started, m_mapped, m_painted;
 };

@@ -17,7 +17,7 @@ run_packages=(
     python3 python3-fonttools fonts-dejavu-core fonts-liberation2 qt6-wayland
 )
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libxcb-xtest0-dev libxcb-damage0-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libxcb-xtest0-dev libxcb-damage0-dev libxcb-shm0-dev
     xkb-data x11-xkb-utils xvfb xauth xdotool x11-utils imagemagick
     openbox xfwm4 wmctrl dbus-daemon dbus-x11 weston xwayland
     desktop-file-utils appstream dpkg-dev lintian file fontconfig valgrind

@@ -92,12 +92,6 @@ bool choosePlatform()
     }
     g_defaultHandler = qInstallMessageHandler(startupMessageHandler);
     g_startupHandlerInstalled = true;
-#ifdef __GLIBC__
-    // One heap for every thread.  The other threads allocate little, and
-    // the font loader only while the main thread waits; a heap of their own
-    // each kept over 100 KiB more resident.  Set before the first thread.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     declineSessionBusStart();
     platform::beginLoadingFontConfiguration();
     return true;

@@ -18,8 +18,7 @@ std::string preferredPlatform(std::string_view chosenPlatform, std::string_view 
 // not answer, the QApplication's constructor ends the program the same way
 // (the toolkit itself would abort with a page of advice).  It also keeps a
 // session bus from being started for the program where the session has
-// none, keeps all threads on one heap, and starts loading the font
-// configuration on a thread of its own.
+// none, and starts loading the font configuration on a thread of its own.
 // Call first in main(), before the QApplication exists, and
 // prepareApplication() after.
 bool choosePlatform();

@@ -41,7 +41,7 @@ Loader g_loader;
 // busy system still gives it no time, the main thread loads the
 // configuration itself (loading twice at once is safe: the first to finish
 // is kept).
-constexpr std::chrono::milliseconds kPatience(40);
+constexpr std::chrono::milliseconds kPatience(10);
 
 void runLoader(std::promise<FcBool> done, [[maybe_unused]] int mainProcessor)
 {

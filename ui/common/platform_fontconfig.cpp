@@ -18,10 +18,13 @@ namespace {
 // processor time.  While the toolkit starts, the main thread mostly runs
 // and only now and then waits for the display server; the loader uses
 // those waits.  It runs on the main thread's processor at idle priority, so
-// it never delays the main thread there, and it never runs beside it on
-// another processor, where each thread's changes to the shared memory map
-// would interrupt the other one (on a virtual machine, that cost more than
-// the loading saved).
+// it takes that processor only while the main thread waits, and it never
+// runs beside it on another processor, where each thread's changes to the
+// shared memory map would interrupt the other one (on a virtual machine,
+// that cost more than the loading saved).  The main thread must never wait
+// on a lock the loader holds, which a busy system may starve for seconds:
+// so the loader keeps its own heap, and the main thread waits for it only
+// here, with patience.
 struct Loader {
     std::future<FcBool> done;
     std::thread thread;

@@ -189,8 +189,9 @@ private:
         if (!geometry)
             return 0;
         const std::size_t bytes = std::size_t{geometry->width} * geometry->height * 4;
-        if (bytes == 0 || !holdPixels(bytes))
+        if (bytes == 0)
             return 0;
+        holdPixels(bytes);
         const auto image = own(xcb_shm_get_image_reply(
             m_c,
             xcb_shm_get_image(m_c, drawable, 0, 0, geometry->width, geometry->height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
@@ -223,10 +224,10 @@ private:
     }
 
     // A shared segment of at least `bytes`, attached to the server.
-    bool holdPixels(std::size_t bytes)
+    void holdPixels(std::size_t bytes)
     {
         if (m_pixels && m_pixelBytes >= bytes)
-            return true;
+            return;
         releasePixels();
         const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
         if (id < 0)
@@ -243,7 +244,6 @@ private:
         // Once both have it attached, the segment goes when both let go.
         shmctl(id, IPC_RMID, nullptr);
         m_pixelBytes = bytes;
-        return true;
     }
 
     void releasePixels()

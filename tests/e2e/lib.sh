@@ -263,6 +263,23 @@ menu_windows() {
     return 0
 }
 
+# program_state: what a miss leaves to go on: the program's shown windows,
+# the pointer, and what each of the program's threads is doing.
+program_state() {
+    local w t
+    for w in $(xdotool search --onlyvisible --class tipor3 2>/dev/null); do
+        echo "window $w [$(window_title "$w")] at $(window_place "$w")$(xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo ', bypassing the window manager')"
+    done
+    echo "pointer: $(xdotool getmouselocation 2>&1)"
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        for t in /proc/"$APP_PID"/task/*; do
+            echo "thread $(cat "$t/comm" 2>/dev/null): state $(awk '{ print $3 }' "$t/stat" 2>/dev/null), waiting in $(cat "$t/wchan" 2>/dev/null)"
+        done
+    else
+        echo "the program has ended: $(tail -n 20 "$WORK/program.log")"
+    fi
+}
+
 menu_is_open() { [ -n "$(menu_windows)" ]; }
 no_menu_is_open() { [ -z "$(menu_windows)" ]; }
 menu_other_than() { local now; now=$(menu_windows); [ -n "$now" ] && [ "$now" != "$1" ]; }
@@ -275,7 +292,8 @@ wait_for_no_menu() { poll 50 no_menu_is_open || fail "a menu is still open: $(me
 open_help_item() {
     wait_for_no_menu
     xdotool mousemove --window "$MAIN_WINDOW" 20 9 click 1
-    poll 50 menu_is_open || fail "a click on the menu bar opened no menu"
+    poll 50 menu_is_open || fail "a click on the menu bar opened no menu:
+$(program_state)"
     local main_menu
     main_menu=$(menu_windows)
     xdotool key Right

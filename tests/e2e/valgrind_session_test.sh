@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A scripted session under valgrind's memcheck: composing, clearing, every
-# panel and window, closing.  Any error outside the system libraries named
-# in the suppression file fails it.
+# panel and window, closing, under a window manager as users run it (on a
+# bare server nothing hands the focus back when a window closes).  Any
+# error outside the system libraries named in the suppression file fails it.
 source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 suppressions=$(cd "$(dirname "$TIPOR3_E2E_LIB")/../support" && pwd)/valgrind.supp
 

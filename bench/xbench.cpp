@@ -69,7 +69,7 @@ public:
         if (!shm || !shm->present)
             die("the X server has no MIT-SHM extension");
         // The first read into a fresh segment has both sides fault its pages
-        // in, which held the server up for about 4 ms just as the program
+        // in, which held the server up for about 3 ms just as the program
         // mapped its window; reading the whole screen once does that now.
         readPixels(m_root);
         xcb_flush(m_c);

@@ -21,9 +21,10 @@ QFont sized(const QString &family, double points, Style style)
     font.setItalic(style == Style::Italic);
     // Every text in the program is Latin or Cyrillic, which reads right set
     // glyph by glyph from the character map.  Shaping it would copy each
-    // face's layout tables into memory (about 260 KiB for the three faces)
-    // and build shaping plans during the first paint.  Without shaping no
-    // pairs are kerned: the window's texts are set at their glyphs' advances.
+    // face's layout tables into the heap and build shaping plans during the
+    // first paint: about 260 KiB more resident memory for the three faces.
+    // Without shaping no pairs are kerned: the texts are set at their
+    // glyphs' advances.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }

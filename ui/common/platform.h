@@ -27,8 +27,8 @@ void keepOutOfTaskbar(QWidget *window);
 std::optional<QMargins> frameMargins(QWidget *window);
 
 // Starts loading the system's font configuration on a thread of its own, so
-// that it runs while the toolkit's start waits for the display server.  The
-// font questions below wait for it; call before the toolkit's first font.
+// that it runs beside the toolkit's start.  The font questions below wait
+// for it; call before the toolkit's first font.
 void beginLoadingFontConfiguration();
 
 // Whether the system's font configuration has the family installed.  Asked

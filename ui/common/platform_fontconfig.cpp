@@ -4,74 +4,61 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
+#include <memory>
 
-#ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
-#endif
 
 namespace tipor3::platform {
 namespace {
 
 // Reading the configuration files and caches takes several milliseconds of
-// processor time.  While the toolkit starts, the main thread mostly runs
-// and only now and then waits for the display server; the loader uses
-// those waits.  It runs on the main thread's processor at idle priority, so
-// it takes that processor only while the main thread waits, and it never
-// runs beside it on another processor, where each thread's changes to the
-// shared memory map would interrupt the other one (on a virtual machine,
-// that cost more than the loading saved).  The main thread must never wait
-// on a lock the loader holds, which a busy system may starve for seconds:
-// so the loader keeps its own heap, and the main thread waits for it only
-// here, with patience.
+// processor time, which the loader spends on another processor while the
+// toolkit starts.  It runs at idle priority, so that on a busy system it
+// takes time from no one; the main thread waits for it only here, with
+// patience.  The main thread must never wait on a lock the loader holds,
+// which the starved loader could hold for seconds: the loader allocates
+// from a heap of its own (the C library gives each thread one).
+//
+// The loader is not born on the main thread's processor.  A new thread may
+// take the processor it starts on, and an idle-priority thread that is
+// runnable there is given it now and then for a whole scheduler tick: a
+// loader kept on the main thread's processor cost it 4 ms in most starts.
 struct Loader {
     std::future<FcBool> done;
-    std::thread thread;
-#ifdef __linux__
-    cpu_set_t allowed{};
-#endif
-    // A program that ends before its first font question does not wait.
-    ~Loader()
-    {
-        if (thread.joinable())
-            thread.detach();
-    }
+    pthread_t thread{};
+    bool started = false;
+    bool running = false;
 };
 Loader g_loader;
 
-// Once the main thread waits, the loader may run on any processor; if a
-// busy system still gives it no time, the main thread loads the
+// If a busy system gives the loader no time, the main thread loads the
 // configuration itself (loading twice at once is safe: the first to finish
 // is kept).
 constexpr std::chrono::milliseconds kPatience(10);
 
-void runLoader(std::promise<FcBool> done, [[maybe_unused]] int mainProcessor)
+// The loader owns its promise: it may outlive the program's main().
+void *runLoader(void *result)
 {
 #ifdef __linux__
-    if (mainProcessor >= 0) {
-        cpu_set_t processor;
-        CPU_ZERO(&processor);
-        CPU_SET(mainProcessor, &processor);
-        pthread_setaffinity_np(pthread_self(), sizeof processor, &processor);
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-    }
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
-    done.set_value(FcInit());
+    const std::unique_ptr<std::promise<FcBool>> promise(static_cast<std::promise<FcBool> *>(result));
+    promise->set_value(FcInit());
+    return nullptr;
 }
 
 void waitForFontConfiguration()
 {
-    if (!g_loader.thread.joinable())
+    if (!g_loader.running)
         return;
-#ifdef __linux__
-    pthread_setaffinity_np(g_loader.thread.native_handle(), sizeof g_loader.allowed, &g_loader.allowed);
-#endif
+    g_loader.running = false;
     if (g_loader.done.wait_for(kPatience) == std::future_status::ready) {
-        g_loader.thread.join();
+        pthread_join(g_loader.thread, nullptr);
     } else {
-        g_loader.thread.detach();
+        // A program that ends before the loader does, does not wait for it.
+        pthread_detach(g_loader.thread);
         FcInit();
     }
 }
@@ -80,16 +67,27 @@ void waitForFontConfiguration()
 
 void beginLoadingFontConfiguration()
 {
-    if (g_loader.thread.joinable())
+    if (g_loader.started)
         return;
-    int mainProcessor = -1;
+    g_loader.started = true;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
 #ifdef __linux__
-    if (sched_getaffinity(0, sizeof g_loader.allowed, &g_loader.allowed) == 0)
-        mainProcessor = sched_getcpu();
+    cpu_set_t others;
+    if (sched_getaffinity(0, sizeof others, &others) == 0) {
+        const int mainProcessor = sched_getcpu();
+        if (mainProcessor >= 0 && CPU_ISSET(mainProcessor, &others) && CPU_COUNT(&others) > 1) {
+            CPU_CLR(mainProcessor, &others);
+            pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+        }
+    }
 #endif
-    std::promise<FcBool> done;
-    g_loader.done = done.get_future();
-    g_loader.thread = std::thread(runLoader, std::move(done), mainProcessor);
+    auto result = std::make_unique<std::promise<FcBool>>();
+    g_loader.done = result->get_future();
+    g_loader.running = pthread_create(&g_loader.thread, &attributes, runLoader, result.get()) == 0;
+    if (g_loader.running)
+        result.release();
+    pthread_attr_destroy(&attributes);
 }
 
 bool hasInstalledFamily(const QString &family)

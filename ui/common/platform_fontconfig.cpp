@@ -24,20 +24,16 @@ namespace {
 // take the processor it starts on, and an idle-priority thread that is
 // runnable there is given it now and then for a whole scheduler tick: a
 // loader kept on the main thread's processor cost it 4 ms in most starts.
-struct Loader {
-    std::future<FcBool> done;
-    pthread_t thread{};
-    bool started = false;
-    bool running = false;
-};
-Loader g_loader;
+std::future<FcBool> g_configuration;
+bool g_loaderStarted = false;
 
 // If a busy system gives the loader no time, the main thread loads the
 // configuration itself (loading twice at once is safe: the first to finish
 // is kept).
 constexpr std::chrono::milliseconds kPatience(10);
 
-// The loader owns its promise: it may outlive the program's main().
+// The loader is detached and owns its promise: a program that ends before
+// the loader does, does not wait for it.
 void *runLoader(void *result)
 {
 #ifdef __linux__
@@ -51,27 +47,23 @@ void *runLoader(void *result)
 
 void waitForFontConfiguration()
 {
-    if (!g_loader.running)
+    if (!g_configuration.valid())
         return;
-    g_loader.running = false;
-    if (g_loader.done.wait_for(kPatience) == std::future_status::ready) {
-        pthread_join(g_loader.thread, nullptr);
-    } else {
-        // A program that ends before the loader does, does not wait for it.
-        pthread_detach(g_loader.thread);
+    if (g_configuration.wait_for(kPatience) != std::future_status::ready)
         FcInit();
-    }
+    g_configuration = {};
 }
 
 } // namespace
 
 void beginLoadingFontConfiguration()
 {
-    if (g_loader.started)
+    if (g_loaderStarted)
         return;
-    g_loader.started = true;
+    g_loaderStarted = true;
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
 #ifdef __linux__
     cpu_set_t others;
     if (sched_getaffinity(0, sizeof others, &others) == 0) {
@@ -83,10 +75,12 @@ void beginLoadingFontConfiguration()
     }
 #endif
     auto result = std::make_unique<std::promise<FcBool>>();
-    g_loader.done = result->get_future();
-    g_loader.running = pthread_create(&g_loader.thread, &attributes, runLoader, result.get()) == 0;
-    if (g_loader.running)
+    std::future<FcBool> configuration = result->get_future();
+    pthread_t loader;
+    if (pthread_create(&loader, &attributes, runLoader, result.get()) == 0) {
         result.release();
+        g_configuration = std::move(configuration);
+    }
     pthread_attr_destroy(&attributes);
 }
 

@@ -70,8 +70,10 @@ public:
             die("the X server has no MIT-SHM extension");
         // The first read into a fresh segment has both sides fault its pages
         // in, which held the server up for about 3 ms just as the program
-        // mapped its window; reading the whole screen once does that now.
-        readPixels(m_root);
+        // mapped its window; reading the whole screen once and looking at it
+        // does that now.
+        Clock::time_point read;
+        showsDrawing(m_root, read);
         xcb_flush(m_c);
     }
     ~Session()
@@ -113,9 +115,10 @@ public:
                 // whether it is drawn is read off its pixels.  Taking the
                 // damage away first makes the next drawing report again.
                 xcb_damage_subtract(m_c, m_damage, XCB_NONE, XCB_NONE);
-                if (!showsDrawing())
+                Clock::time_point read;
+                if (!showsDrawing(m_window, read))
                     continue;
-                m_painted = Clock::now();
+                m_painted = read;
                 xcb_damage_destroy(m_c, m_damage);
                 xcb_flush(m_c);
                 return;
@@ -181,9 +184,10 @@ public:
 
 private:
     // Reads the pixels of `drawable` into the shared segment and returns how
-    // many 32-bit pixels it read, or none.  Sent over the socket, the read
-    // kept the server from the program for milliseconds at a time.
-    std::size_t readPixels(xcb_drawable_t drawable)
+    // many 32-bit pixels it read, or none; `read` is when they came.  Sent
+    // over the socket, the read kept the server from the program for
+    // milliseconds at a time.
+    std::size_t readPixels(xcb_drawable_t drawable, Clock::time_point &read)
     {
         const auto geometry = own(xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, drawable), nullptr));
         if (!geometry)
@@ -197,30 +201,48 @@ private:
             xcb_shm_get_image(m_c, drawable, 0, 0, geometry->width, geometry->height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
                               m_segment, 0),
             nullptr));
+        read = Clock::now();
         if (!image || image->depth < 24)
             return 0;
         return image->size / 4;
     }
 
-    // Whether the window's pixels show more than two colours.
-    bool showsDrawing()
+    // Whether the drawable's pixels show more than two colours, and when
+    // they were read.  The time is taken before they are looked at: the look
+    // runs on a processor the server may need, so it must be quick too.
+    bool showsDrawing(xcb_drawable_t drawable, Clock::time_point &read)
     {
-        const std::size_t count = readPixels(m_window);
+        const std::size_t count = readPixels(drawable, read);
         if (count == 0)
             return false;
         const auto *pixels = static_cast<const uint32_t *>(m_pixels);
-        uint32_t seen[2] = {pixels[0] & 0xFFFFFF, pixels[0] & 0xFFFFFF};
-        int colours = 1;
-        for (std::size_t i = 1; i < count; ++i) {
-            const uint32_t pixel = pixels[i] & 0xFFFFFF;
-            if (pixel == seen[0] || (colours == 2 && pixel == seen[1]))
-                continue;
-            if (colours == 2)
-                return true;
-            seen[1] = pixel;
-            colours = 2;
+        const uint32_t *end = pixels + count;
+        const uint32_t first = pixels[0] & kColour;
+        const uint32_t *second = findOtherColour(pixels, end, first, first);
+        return second != end && findOtherColour(second, end, first, *second & kColour) != end;
+    }
+
+    static constexpr uint32_t kColour = 0xFFFFFF;
+
+    // The first pixel from `begin` of neither colour.  Looked at sixteen at
+    // a time without a branch, they take the compiler's vector instructions:
+    // a quarter of the time of a look pixel by pixel.
+    static const uint32_t *findOtherColour(const uint32_t *begin, const uint32_t *end, uint32_t a, uint32_t b)
+    {
+        constexpr std::ptrdiff_t kBlock = 16;
+        for (; end - begin >= kBlock; begin += kBlock) {
+            uint32_t found = 0;
+            for (std::ptrdiff_t i = 0; i < kBlock; ++i) {
+                const uint32_t pixel = begin[i] & kColour;
+                found |= static_cast<uint32_t>(pixel != a) & static_cast<uint32_t>(pixel != b);
+            }
+            if (found != 0)
+                break;
         }
-        return false;
+        return std::find_if(begin, end, [a, b](uint32_t pixel) {
+            pixel &= kColour;
+            return pixel != a && pixel != b;
+        });
     }
 
     // A shared segment of at least `bytes`, attached to the server.

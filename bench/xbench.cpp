@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
@@ -94,9 +95,7 @@ public:
         }
         bool mapped = false;
         while (true) {
-            auto event = own(xcb_wait_for_event(m_c));
-            if (!event)
-                die("lost the X server");
+            auto event = nextEvent();
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_MAP_NOTIFY && !mapped) {
                 const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
@@ -162,9 +161,7 @@ public:
         xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(m_c);
         while (true) {
-            auto event = own(xcb_wait_for_event(m_c));
-            if (!event)
-                die("lost the X server");
+            auto event = nextEvent();
             if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
                 continue;
             const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event.get());
@@ -183,6 +180,24 @@ public:
     }
 
 private:
+    // The next event from the server.  A program that ends, or never
+    // starts, ends the measurement instead of leaving it waiting.
+    Owned<xcb_generic_event_t> nextEvent()
+    {
+        while (true) {
+            if (xcb_generic_event_t *event = xcb_poll_for_event(m_c))
+                return own(event);
+            if (xcb_connection_has_error(m_c))
+                die("lost the X server");
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                die("the program ended before the measurement did");
+            }
+            pollfd connection{xcb_get_file_descriptor(m_c), POLLIN, 0};
+            poll(&connection, 1, 100);
+        }
+    }
+
     // Reads the pixels of `drawable` into the shared segment and returns how
     // many 32-bit pixels it read, or none; `read` is when they came.  Sent
     // over the socket, the read kept the server from the program for

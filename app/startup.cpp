@@ -132,7 +132,7 @@ void prepareApplication()
 
     if (!display_font::load())
         FontWatcher::watchForDisplayFont();
-    fonts::installSubstitutes();
+    fonts::chooseStandIns();
 }
 
 } // namespace tipor3

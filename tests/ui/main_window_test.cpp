@@ -84,15 +84,13 @@ private slots:
             const auto *button = child<QPushButton>(m_window.get(), key.name.data());
             QVERIFY(button);
             QCOMPARE(button->text(), QString(QChar(key.glyph)));
-            const QString family = key.glyph == ' ' ? QStringLiteral("Arial") : QStringLiteral("Zanesennyj");
-            QCOMPARE(button->font().family(), family);
+            // The space key is in Arial, which is Liberation Sans here.
+            const QString family = key.glyph == ' ' ? QStringLiteral("Liberation Sans") : QStringLiteral("Zanesennyj");
+            QCOMPARE(QFontInfo(button->font()).family(), family);
             QCOMPARE(button->font().pixelSize(), 27);
             ++keys;
         }
         QCOMPARE(keys, 38);
-        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), test::keyShowing(u'Й'))->font()).family(), QStringLiteral("Zanesennyj"));
-        QCOMPARE(QFontInfo(child<QPushButton>(m_window.get(), test::keyShowing(u' '))->font()).family(),
-                 QStringLiteral("Liberation Sans"));
     }
 
     void captionsAreGlyphText()

@@ -8,6 +8,7 @@
 #include "ui/dialogs/usage_help_window.h"
 #include "ui/main/main_window.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -140,7 +141,8 @@ private slots:
         QVERIFY(!child<QLabel>(about, controls::aboutDisclaimer.name)->text().isEmpty());
         for (const char *name : {controls::aboutTitle.name, controls::aboutVersion.name, controls::aboutDisclaimer.name, controls::aboutOkButton.name}) {
             const QFont font = child<QWidget>(about, name)->font();
-            QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+            // MS Sans Serif, which is Liberation Sans here.
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
             QVERIFY(font.bold());
         }
 

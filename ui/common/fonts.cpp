@@ -29,20 +29,38 @@ QFont sized(const QString &family, double points, Style style)
     return font;
 }
 
+// The families "Arial" and "MS Sans Serif" are drawn with.
+QString g_arial = kArial;
+QString g_msSansSerif = kMsSansSerif;
+
+// Asked for a family the system lacks, the toolkit first sorts every
+// installed font by the font configuration's rules, once for each style and
+// script, before it takes a substitute: 0.3 ms for the window's three faces
+// here, with 139 fonts, and more where many are installed.  Naming the
+// stand-in itself spares that.
+QString installedOrStandIn(const QString &family)
+{
+    if (platform::hasInstalledFamily(family))
+        return family;
+    for (const QString &standIn : kFreeSans) {
+        if (platform::hasInstalledFamily(standIn))
+            return standIn;
+    }
+    return family;
+}
+
 } // namespace
 
 QFont display(double points) { return sized(kDisplayFamily, points, Style::Regular); }
 
-QFont arial(double points, Style style) { return sized(kArial, points, style); }
+QFont arial(double points, Style style) { return sized(g_arial, points, style); }
 
-QFont msSansSerif(double points, Style style) { return sized(kMsSansSerif, points, style); }
+QFont msSansSerif(double points, Style style) { return sized(g_msSansSerif, points, style); }
 
-void installSubstitutes()
+void chooseStandIns()
 {
-    for (const QString &family : {kArial, kMsSansSerif}) {
-        if (!platform::hasInstalledFamily(family))
-            QFont::insertSubstitutions(family, kFreeSans);
-    }
+    g_arial = installedOrStandIn(kArial);
+    g_msSansSerif = installedOrStandIn(kMsSansSerif);
 }
 
 } // namespace tipor3::fonts

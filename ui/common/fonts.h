@@ -21,8 +21,9 @@ QFont display(double points);
 QFont arial(double points, Style style = Style::Regular);
 QFont msSansSerif(double points, Style style = Style::Regular);
 
-// Maps "Arial" and "MS Sans Serif" to metric-compatible free families where
-// the system has no font of that name.
-void installSubstitutes();
+// Chooses the families "Arial" and "MS Sans Serif" are drawn with: each
+// itself where the system has it, else the first installed of the
+// metric-compatible free families.  Call before the first of their fonts.
+void chooseStandIns();
 
 } // namespace tipor3::fonts

@@ -61,8 +61,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 echo "Measuring: $runs runs each, interleaved, a fresh X server for each start" >&2
 for ((i = 0; i < runs; i++)); do
+    # Which of the two starts first alternates, so that the order of a pair
+    # cannot favour either.
+    order=(floor tipor3)
+    ((i % 2 == 0)) || order=(tipor3 floor)
     for session in bus none; do
-        for who in floor tipor3; do
+        for who in "${order[@]}"; do
             start_session "$session"
             read -r map paint rss < <("$xbench" startup "${!who}")
             stop_session

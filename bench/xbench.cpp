@@ -189,7 +189,7 @@ private:
                 return own(event);
             if (xcb_connection_has_error(m_c))
                 die("lost the X server");
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+            if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
                 m_pid = -1;
                 die("the program ended before the measurement did");
             }

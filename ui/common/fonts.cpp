@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tipor3::fonts {
 namespace {
 
@@ -33,20 +35,14 @@ QFont sized(const QString &family, double points, Style style)
 QString g_arial = kArial;
 QString g_msSansSerif = kMsSansSerif;
 
-// Asked for a family the system lacks, the toolkit first sorts every
-// installed font by the font configuration's rules, once for each style and
-// script, before it takes a substitute: 0.3 ms for the window's three faces
-// here, with 139 fonts, and more where many are installed.  Naming the
-// stand-in itself spares that.
-QString installedOrStandIn(const QString &family)
+// The first installed of the free families, or none.
+QString installedFreeSans()
 {
-    if (platform::hasInstalledFamily(family))
-        return family;
-    for (const QString &standIn : kFreeSans) {
-        if (platform::hasInstalledFamily(standIn))
-            return standIn;
+    for (const QString &family : kFreeSans) {
+        if (platform::hasInstalledFamily(family))
+            return family;
     }
-    return family;
+    return {};
 }
 
 } // namespace
@@ -57,10 +53,23 @@ QFont arial(double points, Style style) { return sized(g_arial, points, style); 
 
 QFont msSansSerif(double points, Style style) { return sized(g_msSansSerif, points, style); }
 
+// Asked for a family the system lacks, the toolkit first sorts every
+// installed font by the font configuration's rules, once for each style and
+// script, before it takes a substitute: 0.3 ms for the window's three faces
+// here, with 139 fonts, and more where many are installed.  Naming the
+// stand-in itself spares that.
 void chooseStandIns()
 {
-    g_arial = installedOrStandIn(kArial);
-    g_msSansSerif = installedOrStandIn(kMsSansSerif);
+    std::optional<QString> freeSans; // looked up once, if either lacks
+    const auto standInFor = [&freeSans](const QString &family) {
+        if (platform::hasInstalledFamily(family))
+            return family;
+        if (!freeSans)
+            freeSans = installedFreeSans();
+        return freeSans->isEmpty() ? family : *freeSans;
+    };
+    g_arial = standInFor(kArial);
+    g_msSansSerif = standInFor(kMsSansSerif);
 }
 
 } // namespace tipor3::fonts

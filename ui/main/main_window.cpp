@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include "ui/common/backing_store.h"
 #include "ui/common/coloured_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
@@ -96,6 +97,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeCentred();
+    m_backingStorePages = prepareBackingStore(this);
 }
 
 MainWindow::~MainWindow()

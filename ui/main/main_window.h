@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <thread>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -88,6 +89,7 @@ private:
     FontHelpPanel *m_fontHelpPanel = nullptr;
     QPointer<UsageHelpWindow> m_usageHelp;
     QPointer<AboutDialog> m_about;
+    std::jthread m_backingStorePages;
 };
 
 } // namespace tipor3

@@ -1,0 +1,67 @@
+#include "ui/common/backing_store.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace tipor3 {
+namespace {
+
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+// The system brings pages in while holding the address space's lock, which
+// the main thread needs whenever it maps memory; a few pages at a time, it
+// never waits long for it.
+constexpr std::uintptr_t kPagesAtATime = 16;
+
+void bringIn(std::uintptr_t begin, std::uintptr_t end)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t step = kPagesAtATime * page;
+    for (std::uintptr_t at = begin & ~(page - 1); at < end; at += step) {
+        // Kernels before 5.14 do not know the request: the paint brings the pages in.
+        if (madvise(reinterpret_cast<void *>(at), std::min(step, end - at), MADV_POPULATE_WRITE) != 0)
+            return;
+    }
+}
+#endif
+
+} // namespace
+
+std::jthread prepareBackingStore(QWidget *window)
+{
+    // A top-level is native anyway; asking for its id creates it now.
+    window->winId();
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return {};
+    store->resize(window->size());
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // Where the store's memory lies is told only while painting; painting
+    // nothing leaves it as it is.
+    store->beginPaint(QRegion());
+    const QPaintDevice *device = store->paintDevice();
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    if (device && device->devType() == QInternal::Image) {
+        const auto *image = static_cast<const QImage *>(device);
+        begin = reinterpret_cast<std::uintptr_t>(image->constBits());
+        end = begin + static_cast<std::uintptr_t>(image->sizeInBytes());
+    }
+    store->endPaint();
+    if (begin == end)
+        return {};
+    return std::jthread(bringIn, begin, end);
+#else
+    return {};
+#endif
+}
+
+} // namespace tipor3

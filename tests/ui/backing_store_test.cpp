@@ -6,7 +6,6 @@
 #include "ui/main/main_window.h"
 
 #include <QBackingStore>
-#include <QImage>
 #include <QtTest>
 
 #include <sys/mman.h>
@@ -14,23 +13,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tipor3 {
 namespace {
 
-const QImage *storeImage(QWidget *window)
-{
-    QPaintDevice *device = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
-    return device && device->devType() == QInternal::Image ? static_cast<const QImage *>(device) : nullptr;
-}
-
 // How many of the pages under the store's pixels are in memory, of how many.
-std::pair<std::size_t, std::size_t> residentPages(const QImage &image)
+std::pair<std::size_t, std::size_t> residentPages(std::span<const uchar> pixels)
 {
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits()) & ~(page - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(image.constBits()) + static_cast<std::uintptr_t>(image.sizeInBytes());
+    const auto begin = reinterpret_cast<std::uintptr_t>(pixels.data()) & ~(page - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data()) + pixels.size();
     std::vector<unsigned char> resident((end - begin + page - 1) / page);
     if (mincore(reinterpret_cast<void *>(begin), end - begin, resident.data()) != 0)
         return {0, resident.size()};
@@ -53,8 +47,8 @@ private slots:
         ordinary.setFixedSize(641, 521);
         ordinary.winId();
         ordinary.backingStore()->resize(ordinary.size());
-        QVERIFY(storeImage(&ordinary));
-        const auto [ordinaryIn, ordinaryPages] = residentPages(*storeImage(&ordinary));
+        QVERIFY(!backingStorePixels(&ordinary).empty());
+        const auto [ordinaryIn, ordinaryPages] = residentPages(backingStorePixels(&ordinary));
         QVERIFY2(ordinaryIn < ordinaryPages / 2, "the comparison store is already in memory");
 
         QWidget prepared;
@@ -63,8 +57,8 @@ private slots:
         QVERIFY(bringingIn.joinable());
         bringingIn.join();
         QCOMPARE(prepared.backingStore()->size(), prepared.size());
-        QVERIFY(storeImage(&prepared));
-        const auto [preparedIn, preparedPages] = residentPages(*storeImage(&prepared));
+        QVERIFY(!backingStorePixels(&prepared).empty());
+        const auto [preparedIn, preparedPages] = residentPages(backingStorePixels(&prepared));
         QCOMPARE(preparedIn, preparedPages);
     }
 
@@ -72,14 +66,14 @@ private slots:
     {
         MainWindow window;
         QCOMPARE(window.backingStore()->size(), window.size());
-        const QImage *made = storeImage(&window);
-        QVERIFY(made);
-        const uchar *pixels = made->constBits();
+        const std::span<const uchar> made = backingStorePixels(&window);
+        QVERIFY(!made.empty());
 
         test::showAndWait(&window);
         QCOMPARE(window.backingStore()->size(), window.size());
-        QVERIFY(storeImage(&window));
-        QCOMPARE(storeImage(&window)->constBits(), pixels);
+        const std::span<const uchar> painted = backingStorePixels(&window);
+        QVERIFY(!painted.empty());
+        QCOMPARE(painted.data(), made.data());
     }
 };
 

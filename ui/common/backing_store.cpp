@@ -44,24 +44,32 @@ std::jthread prepareBackingStore(QWidget *window)
         return {};
     store->resize(window->size());
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    const std::span<const uchar> pixels = backingStorePixels(window);
+    if (pixels.empty())
+        return {};
+    const auto begin = reinterpret_cast<std::uintptr_t>(pixels.data());
+    return std::jthread(bringIn, begin, begin + pixels.size());
+#else
+    return {};
+#endif
+}
+
+std::span<const uchar> backingStorePixels(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return {};
     // Where the store's memory lies is told only while painting; painting
     // nothing leaves it as it is.
     store->beginPaint(QRegion());
     const QPaintDevice *device = store->paintDevice();
-    std::uintptr_t begin = 0;
-    std::uintptr_t end = 0;
+    std::span<const uchar> pixels;
     if (device && device->devType() == QInternal::Image) {
         const auto *image = static_cast<const QImage *>(device);
-        begin = reinterpret_cast<std::uintptr_t>(image->constBits());
-        end = begin + static_cast<std::uintptr_t>(image->sizeInBytes());
+        pixels = {image->constBits(), static_cast<std::size_t>(image->sizeInBytes())};
     }
     store->endPaint();
-    if (begin == end)
-        return {};
-    return std::jthread(bringIn, begin, end);
-#else
-    return {};
-#endif
+    return pixels;
 }
 
 } // namespace tipor3

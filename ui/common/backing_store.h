@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <span>
 #include <thread>
 
 class QWidget;
@@ -15,5 +18,9 @@ namespace tipor3 {
 // which joining it on destruction ensures.  Where the system cannot bring
 // pages in ahead, the paint brings them in as before.
 std::jthread prepareBackingStore(QWidget *window);
+
+// The memory the backing store of the created WINDOW draws into, or none
+// where the store has no image in this process's memory.
+std::span<const uchar> backingStorePixels(QWidget *window);
 
 } // namespace tipor3

@@ -6,6 +6,7 @@
 #include "ui/common/font_watcher.h"
 #include "ui/common/fonts.h"
 #include "ui/common/platform.h"
+#include "ui/common/side_thread.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -16,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -119,8 +119,7 @@ void prepareApplication()
     // The accessibility bridge connects to the session bus when the first
     // widget is made, which takes milliseconds; the connection is made
     // meanwhile, beside the loading of icon and fonts.
-    static const std::future<void> sessionBus =
-        std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+    static const std::jthread sessionBus = startBeside([] { QDBusConnection::sessionBus(); });
 
     QApplication::setWindowIcon(app_icon::icon());
 

@@ -1,5 +1,7 @@
 #include "ui/common/platform.h"
 
+#include "ui/common/side_thread.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <chrono>
@@ -20,10 +22,10 @@ namespace {
 // which the starved loader could hold for seconds: the loader allocates
 // from a heap of its own (the C library gives each thread one).
 //
-// The loader is not born on the main thread's processor.  A new thread may
-// take the processor it starts on, and an idle-priority thread that is
-// runnable there is given it now and then for a whole scheduler tick: a
-// loader kept on the main thread's processor cost it 4 ms in most starts.
+// The loader runs on another processor than the main thread's: an
+// idle-priority thread that is runnable on a busy processor is given it now
+// and then for a whole scheduler tick, which cost the main thread 4 ms in
+// most starts.
 std::future<FcBool> g_configuration;
 bool g_loaderStarted = false;
 
@@ -31,19 +33,6 @@ bool g_loaderStarted = false;
 // configuration itself (loading twice at once is safe: the first to finish
 // is kept).
 constexpr std::chrono::milliseconds kPatience(10);
-
-// The loader is detached and owns its promise: a program that ends before
-// the loader does, does not wait for it.
-void *runLoader(void *result)
-{
-#ifdef __linux__
-    const sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-#endif
-    const std::unique_ptr<std::promise<FcBool>> promise(static_cast<std::promise<FcBool> *>(result));
-    promise->set_value(FcInit());
-    return nullptr;
-}
 
 void waitForFontConfiguration()
 {
@@ -61,27 +50,21 @@ void beginLoadingFontConfiguration()
     if (g_loaderStarted)
         return;
     g_loaderStarted = true;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    // The loader owns its promise and is detached: a program that ends
+    // before the loader does, does not wait for it.
+    auto promise = std::make_shared<std::promise<FcBool>>();
+    std::future<FcBool> configuration = promise->get_future();
+    std::jthread loader = startBeside([promise] {
 #ifdef __linux__
-    cpu_set_t others;
-    if (sched_getaffinity(0, sizeof others, &others) == 0) {
-        const int mainProcessor = sched_getcpu();
-        if (mainProcessor >= 0 && CPU_ISSET(mainProcessor, &others) && CPU_COUNT(&others) > 1) {
-            CPU_CLR(mainProcessor, &others);
-            pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
-        }
-    }
+        const sched_param idle{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
 #endif
-    auto result = std::make_unique<std::promise<FcBool>>();
-    std::future<FcBool> configuration = result->get_future();
-    pthread_t loader;
-    if (pthread_create(&loader, &attributes, runLoader, result.get()) == 0) {
-        result.release();
+        promise->set_value(FcInit());
+    });
+    if (loader.joinable()) {
+        loader.detach();
         g_configuration = std::move(configuration);
     }
-    pthread_attr_destroy(&attributes);
 }
 
 bool hasInstalledFamily(const QString &family)

@@ -1,0 +1,58 @@
+#include "ui/common/side_thread.h"
+
+#include <system_error>
+
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+namespace tipor3 {
+namespace {
+
+// The processors a side thread may use: all of the caller's but the one it is on.
+struct Elsewhere {
+#ifdef __linux__
+    cpu_set_t processors;
+    bool keepOff = false;
+
+    Elsewhere()
+    {
+        const int here = sched_getcpu();
+        keepOff = sched_getaffinity(0, sizeof processors, &processors) == 0 && here >= 0
+            && CPU_ISSET(here, &processors) && CPU_COUNT(&processors) > 1;
+        if (keepOff)
+            CPU_CLR(here, &processors);
+    }
+
+    void apply(pthread_t thread) const
+    {
+        if (keepOff)
+            pthread_setaffinity_np(thread, sizeof processors, &processors);
+    }
+#else
+    void apply(std::jthread::native_handle_type) const {}
+#endif
+};
+
+} // namespace
+
+std::jthread startBeside(std::function<void()> work)
+{
+    const Elsewhere elsewhere;
+    try {
+        // The thread keeps off the caller's processor before its work
+        // starts; set at once from here as well, the affinity moves it off
+        // before it would wait there for its first turn.
+        std::jthread thread([elsewhere, work = std::move(work)] {
+            elsewhere.apply(pthread_self());
+            work();
+        });
+        elsewhere.apply(thread.native_handle());
+        return thread;
+    } catch (const std::system_error &) {
+        return {};
+    }
+}
+
+} // namespace tipor3

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <thread>
+
+namespace tipor3 {
+
+// Starts WORK on a thread that never runs on the processor the caller is on
+// now.  A new thread is often placed on its creator's processor, where it
+// waits for the creator to sleep: work meant to run beside a busy main
+// thread would then run only once the main thread waits for it.  Where the
+// caller may use every processor but one, or none could be left out, the
+// thread runs anywhere.  Where no thread can be started, WORK does not run
+// and the thread returned is not joinable.
+std::jthread startBeside(std::function<void()> work);
+
+} // namespace tipor3

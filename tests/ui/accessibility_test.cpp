@@ -52,6 +52,7 @@ private slots:
     }
     void glyphCaptionsAreReadInCyrillic()
     {
+        makePanels();
         QFETCH(QString, name);
         QFETCH(QString, spoken);
         QFETCH(QString, shown);
@@ -67,6 +68,7 @@ private slots:
 
     void longerGlyphTextsAreReadInCyrillic()
     {
+        makePanels();
         QCOMPARE(accessibleName(child(m_window.get(), controls::keystrokeFrame.name)), QStringLiteral("Напишите в режиме русского языка:"));
         QCOMPARE(accessibleName(child(m_window.get(), controls::fontTestButton.name)),
                  QStringLiteral("Если на этой кнопке русский текст - вы все сделали правильно"));

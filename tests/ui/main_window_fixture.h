@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <initializer_list>
 #include <memory>
 
 namespace tipor3::test {
@@ -19,6 +20,17 @@ class MainWindowFixture : public QObject {
 protected:
     std::unique_ptr<MainWindow> m_window;
     ScriptedColourChooser *m_chooser = nullptr;
+
+    // Each panel is made when first opened: these open PANELS in turn and
+    // close them again, so that they exist, hidden.
+    void makePanels(std::initializer_list<MainWindow::Panel> panels = {MainWindow::Panel::Colour,
+                                                                       MainWindow::Panel::FontHelp})
+    {
+        for (const MainWindow::Panel panel : panels) {
+            m_window->showPanel(panel);
+            m_window->hidePanel(panel);
+        }
+    }
 
 private slots:
     void initTestCase() { prepareApplication(); }

@@ -3,6 +3,7 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/common/controls.h"
 #include "ui/common/units.h"
+#include "ui/main/colour_panel.h"
 #include "ui/main/colour_sample.h"
 #include "ui/main/font_help_panel.h"
 #include "ui/main/main_window.h"
@@ -36,11 +37,13 @@ private slots:
     }
     void panelsFollowTheTwipsTable()
     {
+        makePanels();
         test::compareTwipsGeometry(m_window.get());
     }
 
     void colourPanelCaptionsAreGlyphText()
     {
+        makePanels();
         QCOMPARE(child<QGroupBox>(m_window.get(), controls::colourPanel.name)->title(),
                  QString::fromLatin1("\xCD\xE0\xF1\xF2\xF0\xEE\xE9\xEA\xE0 \xF6\xE2\xE5\xF2\xE0"));
         QCOMPARE(child<QLabel>(m_window.get(), controls::currentColourLabel.name)->text(),
@@ -57,6 +60,7 @@ private slots:
 
     void fontHelpTextIsVerbatim()
     {
+        makePanels();
         const auto *help = child<QLabel>(m_window.get(), controls::fontHelpLabel.name);
         const QString text = help->text();
         QVERIFY(text.startsWith(QStringLiteral(
@@ -79,6 +83,7 @@ private slots:
 
     void sampleStartsInTheScrollBarColourNotTheBackground()
     {
+        makePanels();
         const QColor sample = child<ColourSample>(m_window.get(), controls::colourSample.name)->fillColour();
         QCOMPARE(sample, m_window->palette().color(QPalette::Midlight));
         QVERIFY(sample != m_window->backgroundColour());
@@ -152,8 +157,30 @@ private slots:
         QVERIFY(child<QWidget>(m_window.get(), controls::fontHelpPanel.name)->isVisible());
     }
 
+    void panelsAreMadeWhenFirstOpened()
+    {
+        const auto made = [this](const char *name) { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); };
+        QVERIFY(!made(controls::colourPanel.name));
+        QVERIFY(!made(controls::fontHelpPanel.name));
+        m_window->hidePanel(MainWindow::Panel::Colour);
+        QVERIFY(!made(controls::colourPanel.name));
+
+        QTest::mouseClick(child<QPushButton>(m_window.get(), controls::colourButton.name), Qt::LeftButton);
+        QWidget *colour = made(controls::colourPanel.name);
+        QVERIFY(colour && colour->isVisible());
+        QVERIFY(!made(controls::fontHelpPanel.name));
+        m_window->hidePanel(MainWindow::Panel::Colour);
+        m_window->showPanel(MainWindow::Panel::Colour);
+        QCOMPARE(made(controls::colourPanel.name), colour);
+        QCOMPARE(m_window->findChildren<ColourPanel *>().size(), 1);
+    }
+
+    // Whichever panel is made first, the colour panel lies above the font help.
+    void colourPanelLiesAboveFontHelpAndBothAboveTheKeys_data() { madeFirstColumn(); }
     void colourPanelLiesAboveFontHelpAndBothAboveTheKeys()
     {
+        QFETCH(MainWindow::Panel, madeFirst);
+        makePanels({madeFirst});
         QWidget *client = m_window->centralWidget();
         const QPoint keyCentre = child<QWidget>(m_window.get(), test::keyShowing(u'Й'))->geometry().center();
         QCOMPARE(client->childAt(keyCentre)->objectName(), QString::fromLatin1(test::keyShowing(u'Й')));
@@ -189,8 +216,11 @@ private slots:
         QCOMPARE(child<QLabel>(m_window.get(), controls::displayLabel.name)->text(), QString());
     }
 
+    void panelButtonsFollowTheCommandsInTabOrder_data() { madeFirstColumn(); }
     void panelButtonsFollowTheCommandsInTabOrder()
     {
+        QFETCH(MainWindow::Panel, madeFirst);
+        makePanels({madeFirst});
         m_window->showPanel(MainWindow::Panel::FontHelp);
         m_window->showPanel(MainWindow::Panel::Colour);
         m_window->activateWindow();
@@ -205,6 +235,13 @@ private slots:
     }
 
 private:
+    static void madeFirstColumn()
+    {
+        QTest::addColumn<MainWindow::Panel>("madeFirst");
+        QTest::newRow("colour panel made first") << MainWindow::Panel::Colour;
+        QTest::newRow("font help made first") << MainWindow::Panel::FontHelp;
+    }
+
     static bool isWithin(const QWidget *widget, const char *ancestor)
     {
         for (; widget; widget = widget->parentWidget()) {

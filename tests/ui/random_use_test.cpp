@@ -59,7 +59,7 @@ struct Model {
     bool usageHelpShown = false;
     bool aboutOpen = false;
     QColor background;
-    QColor sample;
+    QColor sample; // once the colour panel is made: it starts in a colour of its own
 };
 
 } // namespace
@@ -89,7 +89,6 @@ private slots:
         m_window = &window;
         m_model = Model{};
         m_model.background = window.backgroundColour();
-        m_model.sample = child<ColourSample>(&window, controls::colourSample.name)->fillColour();
 
         const auto steps = userActions(random, *scripted);
         std::vector<std::size_t> counts(steps.size(), 0);
@@ -128,7 +127,9 @@ private:
             steps.push_back({button, [this, button, &random, &chooser] {
                                  if (std::string_view(button) == controls::changeColourButton.name)
                                      scriptChooser(random, chooser);
-                                 clickAsUser(child(m_window, button));
+                                 // A panel not yet opened has no buttons to click.
+                                 if (QWidget *target = made(button))
+                                     clickAsUser(target);
                              }});
         }
         for (const char *item : {controls::cleanItem.name, controls::colourItem.name, controls::fontHelpItem.name, controls::usageHelpItem.name, controls::aboutItem.name}) {
@@ -260,8 +261,9 @@ private:
             || shownDisplay.size() < std::min<qsizetype>(static_cast<qsizetype>(m_model.display.size()), 10))
             return fail("a label shows less of its text than fits");
 
-        if (child(m_window, controls::colourPanel.name)->isVisible() != m_model.colourPanel
-            || child(m_window, controls::fontHelpPanel.name)->isVisible() != m_model.fontPanel)
+        const auto shown = [this](const char *panel) { return made(panel) && made(panel)->isVisible(); };
+        if (shown(controls::colourPanel.name) != m_model.colourPanel
+            || shown(controls::fontHelpPanel.name) != m_model.fontPanel)
             return fail("a panel is not shown as commanded");
 
         if (test::topLevelCount<UsageHelpWindow>() > 1 || test::topLevelCount<AboutDialog>() > 1)
@@ -272,13 +274,18 @@ private:
         if ((m_window->aboutDialog() != nullptr) != m_model.aboutOpen
             || (m_window->aboutDialog() && !m_window->aboutDialog()->isVisible()))
             return fail("the About dialog is not as commanded");
+        const auto *sample = qobject_cast<ColourSample *>(made(controls::colourSample.name));
+        if (sample && !m_model.sample.isValid())
+            m_model.sample = sample->fillColour(); // the panel was made just now
         if (m_window->backgroundColour() != m_model.background
-            || child<ColourSample>(m_window, controls::colourSample.name)->fillColour() != m_model.sample)
+            || (m_model.sample.isValid() && (!sample || sample->fillColour() != m_model.sample)))
             return fail("the background or the colour sample is not the confirmed colour");
         if (m_window->isHidden())
             return fail("the main window went away");
         return true;
     }
+
+    QWidget *made(const char *name) const { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); }
 
     MainWindow *m_window = nullptr;
     Model m_model;

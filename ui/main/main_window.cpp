@@ -67,6 +67,7 @@ void fillBackground(QWidget *widget, const QColor &colour)
 MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_chooser(std::move(chooser))
 {
     setObjectName(controls::mainWindow.objectName());
     setWindowTitle(kCaption);
@@ -87,7 +88,6 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     buildTextFrames();
     buildKeys(KeyGroup::Bottom);
     buildCommandButtons();
-    buildPanels(std::move(chooser));
     buildMenuBar();
     chainFocus();
 
@@ -120,12 +120,13 @@ QColor MainWindow::backgroundColour() const { return m_client->palette().color(Q
 
 void MainWindow::showPanel(Panel panel)
 {
-    (panel == Panel::Colour ? static_cast<QWidget *>(m_colourPanel) : m_fontHelpPanel)->show();
+    (panel == Panel::Colour ? static_cast<QWidget *>(colourPanel()) : fontHelpPanel())->show();
 }
 
 void MainWindow::hidePanel(Panel panel)
 {
-    (panel == Panel::Colour ? static_cast<QWidget *>(m_colourPanel) : m_fontHelpPanel)->hide();
+    if (QWidget *made = panel == Panel::Colour ? static_cast<QWidget *>(m_colourPanel) : m_fontHelpPanel)
+        made->hide();
 }
 
 void MainWindow::showUsageHelp()
@@ -212,16 +213,6 @@ void MainWindow::buildCommandButtons()
     connect(m_colourButton, &QPushButton::clicked, this, [this] { showPanel(Panel::Colour); });
 }
 
-void MainWindow::buildPanels(std::unique_ptr<ColourChooser> chooser)
-{
-    // The colour panel lies above the font help when both are open.
-    m_fontHelpPanel = new FontHelpPanel(m_client);
-    m_colourPanel = new ColourPanel(std::move(chooser), m_client);
-    fillBackground(m_fontHelpPanel, palette().color(QPalette::Button));
-    fillBackground(m_colourPanel, palette().color(QPalette::Button));
-    connect(m_colourPanel, &ColourPanel::colourChosen, this, &MainWindow::setBackgroundColour);
-}
-
 void MainWindow::buildMenuBar()
 {
     const auto addItem = [this](QMenu *menu, const controls::Control &control, const QString &caption, auto action) {
@@ -253,11 +244,38 @@ void MainWindow::chainFocus()
         return std::pair(key.group, controlNumber(key.name));
     };
     std::ranges::sort(order, {}, rank);
-    order.insert(order.end(), {m_cleanButton, m_colourButton, m_colourPanel->changeButton(),
-                               m_colourPanel->closeButton(), m_fontHelpPanel->testButton()});
+    order.insert(order.end(), {m_cleanButton, m_colourButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     order.front()->setFocus();
+}
+
+// The panels are hidden at the start, and most runs never open one: each is
+// made when first opened, which spares the window's construction their
+// widgets.  The colour panel lies above the font help when both are open,
+// and Tab reaches its buttons, then the font help's, after COLOR.
+ColourPanel *MainWindow::colourPanel()
+{
+    if (!m_colourPanel) {
+        m_colourPanel = new ColourPanel(std::move(m_chooser), m_client);
+        fillBackground(m_colourPanel, palette().color(QPalette::Button));
+        connect(m_colourPanel, &ColourPanel::colourChosen, this, &MainWindow::setBackgroundColour);
+        setTabOrder(m_colourButton, m_colourPanel->changeButton());
+        setTabOrder(m_colourPanel->changeButton(), m_colourPanel->closeButton());
+    }
+    return m_colourPanel;
+}
+
+FontHelpPanel *MainWindow::fontHelpPanel()
+{
+    if (!m_fontHelpPanel) {
+        m_fontHelpPanel = new FontHelpPanel(m_client);
+        fillBackground(m_fontHelpPanel, palette().color(QPalette::Button));
+        if (m_colourPanel)
+            m_fontHelpPanel->stackUnder(m_colourPanel);
+        setTabOrder(m_colourPanel ? m_colourPanel->closeButton() : m_colourButton, m_fontHelpPanel->testButton());
+    }
+    return m_fontHelpPanel;
 }
 
 void MainWindow::placeCentred()

@@ -67,9 +67,10 @@ private:
     void buildKeys(KeyGroup group);
     void buildTextFrames();
     void buildCommandButtons();
-    void buildPanels(std::unique_ptr<ColourChooser> chooser);
     void buildMenuBar();
     void chainFocus();
+    ColourPanel *colourPanel();
+    FontHelpPanel *fontHelpPanel();
     void placeCentred();
 
     const KeyDef &keyAt(int id) const;
@@ -85,6 +86,8 @@ private:
     TextLineLabel *m_keystrokeLabel = nullptr;
     QPushButton *m_cleanButton = nullptr;
     QPushButton *m_colourButton = nullptr;
+    // The panels are made when first opened; the chooser waits for its panel.
+    std::unique_ptr<ColourChooser> m_chooser;
     ColourPanel *m_colourPanel = nullptr;
     FontHelpPanel *m_fontHelpPanel = nullptr;
     QPointer<UsageHelpWindow> m_usageHelp;

@@ -25,13 +25,20 @@ struct Elsewhere {
             CPU_CLR(here, &processors);
     }
 
-    void apply(pthread_t thread) const
+    void applyToThisThread() const
     {
         if (keepOff)
-            pthread_setaffinity_np(thread, sizeof processors, &processors);
+            sched_setaffinity(0, sizeof processors, &processors);
+    }
+
+    void applyTo(std::jthread &thread) const
+    {
+        if (keepOff)
+            pthread_setaffinity_np(thread.native_handle(), sizeof processors, &processors);
     }
 #else
-    void apply(std::jthread::native_handle_type) const {}
+    void applyToThisThread() const {}
+    void applyTo(std::jthread &) const {}
 #endif
 };
 
@@ -45,10 +52,10 @@ std::jthread startBeside(std::function<void()> work)
         // starts; set at once from here as well, the affinity moves it off
         // before it would wait there for its first turn.
         std::jthread thread([elsewhere, work = std::move(work)] {
-            elsewhere.apply(pthread_self());
+            elsewhere.applyToThisThread();
             work();
         });
-        elsewhere.apply(thread.native_handle());
+        elsewhere.applyTo(thread);
         return thread;
     } catch (const std::system_error &) {
         return {};

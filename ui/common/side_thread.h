@@ -9,9 +9,9 @@ namespace tipor3 {
 // now.  A new thread is often placed on its creator's processor, where it
 // waits for the creator to sleep: work meant to run beside a busy main
 // thread would then run only once the main thread waits for it.  Where the
-// caller may use every processor but one, or none could be left out, the
-// thread runs anywhere.  Where no thread can be started, WORK does not run
-// and the thread returned is not joinable.
+// caller may use one processor only, or cannot tell which it is on, the
+// thread may use the caller's.  Where no thread can be started, WORK does
+// not run and the thread returned is not joinable.
 std::jthread startBeside(std::function<void()> work);
 
 } // namespace tipor3

@@ -261,7 +261,10 @@ private:
             || shownDisplay.size() < std::min<qsizetype>(static_cast<qsizetype>(m_model.display.size()), 10))
             return fail("a label shows less of its text than fits");
 
-        const auto shown = [this](const char *panel) { return made(panel) && made(panel)->isVisible(); };
+        const auto shown = [this](const char *panel) {
+            const QWidget *widget = made(panel);
+            return widget && widget->isVisible();
+        };
         if (shown(controls::colourPanel.name) != m_model.colourPanel
             || shown(controls::fontHelpPanel.name) != m_model.fontPanel)
             return fail("a panel is not shown as commanded");

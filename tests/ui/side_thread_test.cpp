@@ -1,5 +1,5 @@
-// Work started beside the caller runs, and never on the processor the
-// caller is on when it starts it.
+// Work started beside the caller runs, never on the processor the caller
+// is on when it starts it, and at the priority asked for.
 #include "ui/common/side_thread.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,20 @@ TEST(SideThread, RunsOnlyWhereTheCallerIsNot)
         EXPECT_EQ(CPU_COUNT(&threadSet), CPU_COUNT(&callerSet) - 1);
         EXPECT_TRUE(CPU_ISSET(ranOn, &threadSet)) << "the work ran before the thread was kept off";
     });
+}
+
+TEST(SideThread, RunsAtThePriorityAskedFor)
+{
+    const int callerPolicy = sched_getscheduler(0);
+    for (const auto &[priority, expected] : {std::pair(SidePriority::Normal, callerPolicy),
+                                             std::pair(SidePriority::Idle, int{SCHED_IDLE})}) {
+        std::atomic<int> policy = -1;
+        std::jthread side = startBeside([&] { policy = sched_getscheduler(0); }, priority);
+        ASSERT_TRUE(side.joinable());
+        side.join();
+        EXPECT_EQ(policy, expected) << (priority == SidePriority::Idle ? "idle" : "normal");
+    }
+    EXPECT_EQ(sched_getscheduler(0), callerPolicy) << "the caller's own priority changed";
 }
 
 } // namespace

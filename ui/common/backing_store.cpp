@@ -1,5 +1,7 @@
 #include "ui/common/backing_store.h"
 
+#include "ui/common/side_thread.h"
+
 #include <QBackingStore>
 #include <QImage>
 #include <QWidget>
@@ -48,7 +50,11 @@ std::jthread prepareBackingStore(QWidget *window)
     if (pixels.empty())
         return {};
     const auto begin = reinterpret_cast<std::uintptr_t>(pixels.data());
-    return std::jthread(bringIn, begin, begin + pixels.size());
+    // Bringing pages in is not preempted by a thread woken on the same
+    // processor: on the main thread's, the main thread, woken by the X
+    // server's reply, waited 1.2 to 1.5 ms for it; elsewhere, the X server
+    // itself waited as long.  At idle priority it yields at once.
+    return startBeside([begin, end = begin + pixels.size()] { bringIn(begin, end); }, SidePriority::Idle);
 #else
     return {};
 #endif

@@ -8,9 +8,6 @@
 #include <future>
 #include <memory>
 
-#include <pthread.h>
-#include <sched.h>
-
 namespace tipor3::platform {
 namespace {
 
@@ -54,13 +51,7 @@ void beginLoadingFontConfiguration()
     // before the loader does, does not wait for it.
     auto promise = std::make_shared<std::promise<FcBool>>();
     std::future<FcBool> configuration = promise->get_future();
-    std::jthread loader = startBeside([promise] {
-#ifdef __linux__
-        const sched_param idle{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
-#endif
-        promise->set_value(FcInit());
-    });
+    std::jthread loader = startBeside([promise] { promise->set_value(FcInit()); }, SidePriority::Idle);
     if (loader.joinable()) {
         loader.detach();
         g_configuration = std::move(configuration);

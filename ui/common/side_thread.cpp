@@ -42,17 +42,30 @@ struct Elsewhere {
 #endif
 };
 
+void lowerPriority(SidePriority priority)
+{
+#ifdef __linux__
+    if (priority == SidePriority::Idle) {
+        const sched_param idle{};
+        sched_setscheduler(0, SCHED_IDLE, &idle);
+    }
+#else
+    (void)priority;
+#endif
+}
+
 } // namespace
 
-std::jthread startBeside(std::function<void()> work)
+std::jthread startBeside(std::function<void()> work, SidePriority priority)
 {
     const Elsewhere elsewhere;
     try {
         // The thread keeps off the caller's processor before its work
         // starts; set at once from here as well, the affinity moves it off
         // before it would wait there for its first turn.
-        std::jthread thread([elsewhere, work = std::move(work)] {
+        std::jthread thread([elsewhere, priority, work = std::move(work)] {
             elsewhere.applyToThisThread();
+            lowerPriority(priority);
             work();
         });
         elsewhere.applyTo(thread);

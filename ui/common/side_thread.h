@@ -12,6 +12,11 @@ namespace tipor3 {
 // caller may use one processor only, or cannot tell which it is on, the
 // thread may use the caller's.  Where no thread can be started, WORK does
 // not run and the thread returned is not joinable.
-std::jthread startBeside(std::function<void()> work);
+//
+// IDLE work runs only where a processor has nothing else to do: a thread
+// woken on its processor takes it at once.  Work at normal priority may
+// keep a woken thread waiting for as long as a millisecond or more.
+enum class SidePriority { Normal, Idle };
+std::jthread startBeside(std::function<void()> work, SidePriority priority = SidePriority::Normal);
 
 } // namespace tipor3

@@ -3,6 +3,7 @@
 #include "ui/common/platform.h"
 #include "ui/common/units.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <optional>
@@ -52,6 +53,8 @@ QFont display(double points) { return sized(kDisplayFamily, points, Style::Regul
 QFont arial(double points, Style style) { return sized(g_arial, points, style); }
 
 QFont msSansSerif(double points, Style style) { return sized(g_msSansSerif, points, style); }
+
+void prepareFace(const QFont &font) { QFontMetrics(font).horizontalAdvance(QLatin1Char('A')); }
 
 // Asked for a family the system lacks, the toolkit first sorts every
 // installed font by the font configuration's rules, once for each style and

@@ -13,9 +13,9 @@ namespace tipor3 {
 // thread may use the caller's.  Where no thread can be started, WORK does
 // not run and the thread returned is not joinable.
 //
-// IDLE work runs only where a processor has nothing else to do: a thread
-// woken on its processor takes it at once.  Work at normal priority may
-// keep a woken thread waiting for as long as a millisecond or more.
+// Idle work gives its processor up at once to any thread woken there, and
+// gets little of a busy one.  Work at normal priority may keep a thread
+// woken on its processor waiting a millisecond or more.
 enum class SidePriority { Normal, Idle };
 std::jthread startBeside(std::function<void()> work, SidePriority priority = SidePriority::Normal);
 

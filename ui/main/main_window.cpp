@@ -84,9 +84,9 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     connect(m_keys, &QButtonGroup::idClicked, this,
             [this](int id) { m_composition.press(keyAt(id)); });
     // The first label starts the accessibility bridge, which waits for the
-    // session-bus connection that the start made beside.  The display face,
-    // which the keys and text frames need anyway, is set up first, while
-    // the connection is made.
+    // session-bus connection being made beside the window's construction.
+    // The display face, which the keys and text frames need anyway, is set
+    // up first, while the connection is made.
     fonts::prepareFace(fonts::display(fonts::kLargePoints));
     buildBanner();
     buildKeys(KeyGroup::Letter);

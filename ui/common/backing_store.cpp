@@ -19,8 +19,11 @@ namespace {
 
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
 // The system brings pages in while holding the address space's lock, which
-// the main thread needs whenever it maps memory; a few pages at a time, it
-// never waits long for it.
+// the main thread needs whenever it maps memory, and without giving the
+// processor up to a thread woken there meanwhile.  A few pages at a time,
+// each with the processor offered between them, no one waits long for
+// either.  (At idle priority the thread could be put aside while holding
+// the lock, and a busy system might not give it back for long.)
 constexpr std::uintptr_t kPagesAtATime = 16;
 
 void bringIn(std::uintptr_t begin, std::uintptr_t end)
@@ -31,6 +34,7 @@ void bringIn(std::uintptr_t begin, std::uintptr_t end)
         // Kernels before 5.14 do not know the request: the paint brings the pages in.
         if (madvise(reinterpret_cast<void *>(at), std::min(step, end - at), MADV_POPULATE_WRITE) != 0)
             return;
+        std::this_thread::yield();
     }
 }
 #endif
@@ -50,11 +54,9 @@ std::jthread prepareBackingStore(QWidget *window)
     if (pixels.empty())
         return {};
     const auto begin = reinterpret_cast<std::uintptr_t>(pixels.data());
-    // Bringing pages in is not preempted by a thread woken on the same
-    // processor: on the main thread's, the main thread, woken by the X
-    // server's reply, waited 1.2 to 1.5 ms for it; elsewhere, the X server
-    // itself waited as long.  At idle priority it yields at once.
-    return startBeside([begin, end = begin + pixels.size()] { bringIn(begin, end); }, SidePriority::Idle);
+    // Started on the main thread's processor, the thread kept the main
+    // thread, woken by the X server's reply, from it for 1.2 to 1.5 ms.
+    return startBeside([begin, end = begin + pixels.size()] { bringIn(begin, end); });
 #else
     return {};
 #endif

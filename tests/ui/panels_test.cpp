@@ -159,7 +159,7 @@ private slots:
 
     void panelsAreMadeWhenFirstOpened()
     {
-        const auto made = [this](const char *name) { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); };
+        const auto made = [this](const char *name) { return test::madeChild(m_window.get(), name); };
         QVERIFY(!made(controls::colourPanel.name));
         QVERIFY(!made(controls::fontHelpPanel.name));
         m_window->hidePanel(MainWindow::Panel::Colour);

@@ -128,7 +128,7 @@ private:
                                  if (std::string_view(button) == controls::changeColourButton.name)
                                      scriptChooser(random, chooser);
                                  // A panel not yet opened has no buttons to click.
-                                 if (QWidget *target = made(button))
+                                 if (QWidget *target = test::madeChild(m_window, button))
                                      clickAsUser(target);
                              }});
         }
@@ -262,7 +262,7 @@ private:
             return fail("a label shows less of its text than fits");
 
         const auto shown = [this](const char *panel) {
-            const QWidget *widget = made(panel);
+            const QWidget *widget = test::madeChild(m_window, panel);
             return widget && widget->isVisible();
         };
         if (shown(controls::colourPanel.name) != m_model.colourPanel
@@ -277,7 +277,7 @@ private:
         if ((m_window->aboutDialog() != nullptr) != m_model.aboutOpen
             || (m_window->aboutDialog() && !m_window->aboutDialog()->isVisible()))
             return fail("the About dialog is not as commanded");
-        const auto *sample = qobject_cast<ColourSample *>(made(controls::colourSample.name));
+        const auto *sample = test::madeChild<ColourSample>(m_window, controls::colourSample.name);
         if (sample && !m_model.sample.isValid())
             m_model.sample = sample->fillColour(); // the panel was made just now
         if (m_window->backgroundColour() != m_model.background
@@ -287,8 +287,6 @@ private:
             return fail("the main window went away");
         return true;
     }
-
-    QWidget *made(const char *name) const { return m_window->findChild<QWidget *>(QString::fromLatin1(name)); }
 
     MainWindow *m_window = nullptr;
     Model m_model;

@@ -33,6 +33,13 @@ T *child(const QObject *parent, const char *name)
     return new T;
 }
 
+// The child of `parent` named `name`, or none where it was not made (yet).
+template <typename T = QWidget>
+T *madeChild(const QObject *parent, const char *name)
+{
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
 // The object name of the on-screen key that shows `shown`: a Cyrillic
 // capital, or the mark or blank on the key.  A character no key shows fails
 // the running test function.

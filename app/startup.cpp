@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 
@@ -17,6 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#ifdef __linux__
+#include <climits>
+#include <unistd.h>
+#endif
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -75,6 +81,20 @@ void declineSessionBusStart()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// The folder the program runs from, before the application object can
+// tell: where the system names it, as the toolkit reads it too.  (The C++
+// library's file-system paths would bring 190 KiB more of it into memory.)
+QString programFolder()
+{
+#ifdef __linux__
+    char program[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof program)
+        return QFileInfo(QString::fromLocal8Bit(program, length)).absolutePath();
+#endif
+    return {};
+}
+
 } // namespace
 
 bool choosePlatform()
@@ -93,7 +113,11 @@ bool choosePlatform()
     g_defaultHandler = qInstallMessageHandler(startupMessageHandler);
     g_startupHandlerInstalled = true;
     declineSessionBusStart();
-    platform::beginLoadingFontConfiguration();
+    // The loader also finds the bundled display font where the system lacks
+    // it: reading the file is then done beside the toolkit's start too.
+    const QString folder = programFolder();
+    platform::beginLoadingFontConfiguration(fonts::kDisplayFamily,
+                                            folder.isEmpty() ? QStringList() : display_font::bundledFiles(folder));
     return true;
 }
 

@@ -38,9 +38,11 @@ bool loadFile(const QString &path)
     return false;
 }
 
-QStringList bundledFiles()
+QStringList bundledFiles() { return bundledFiles(QCoreApplication::applicationDirPath()); }
+
+QStringList bundledFiles(const QString &programFolder)
 {
-    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QDir programDir(programFolder);
     return {
         programDir.filePath(QStringLiteral("font.ttf")),
         QDir::cleanPath(programDir.filePath(QStringLiteral(TIPOR3_DATA_FROM_BIN "/font.ttf"))),

@@ -2,6 +2,8 @@
 
 #include "ui/common/side_thread.h"
 
+#include <QFile>
+
 #include <fontconfig/fontconfig.h>
 
 #include <chrono>
@@ -11,67 +13,136 @@
 namespace tipor3::platform {
 namespace {
 
+struct PatternDeleter {
+    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+// What the loader hands over: whether the configuration loaded, and the
+// face of the family it was asked to find among the files, if it had to.
+struct Loaded {
+    FcBool loaded = FcFalse;
+    Pattern face;
+};
+
 // Reading the configuration files and caches takes several milliseconds of
 // processor time, which the loader spends on another processor while the
 // toolkit starts.  It runs at idle priority, so that on a busy system it
 // takes time from no one; the main thread waits for it only here, with
 // patience.  The main thread must never wait on a lock the loader holds,
 // which the starved loader could hold for seconds: the loader allocates
-// from a heap of its own (the C library gives each thread one).
+// from a heap of its own (the C library gives each thread one), and it
+// changes no configuration the main thread may already use: a face it read
+// is added by the main thread once it has the loader's result.
 //
 // The loader runs on another processor than the main thread's: an
 // idle-priority thread that is runnable on a busy processor is given it now
 // and then for a whole scheduler tick, which cost the main thread 4 ms in
 // most starts.
-std::future<FcBool> g_configuration;
+std::future<Loaded> g_configuration;
 bool g_loaderStarted = false;
 
 // If a busy system gives the loader no time, the main thread loads the
 // configuration itself (loading twice at once is safe: the first to finish
-// is kept).
+// is kept), and a face the loader reads later goes unused.
 constexpr std::chrono::milliseconds kPatience(10);
+
+// Adds FACE to the configuration's own fonts, made where there are none yet.
+bool addToConfiguration(Pattern face)
+{
+    FcFontSet *own = FcConfigGetFonts(nullptr, FcSetApplication);
+    if (!own) {
+        // Only adding a file makes the set; one that does not exist makes it empty.
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>("/nonexistent/font"));
+        own = FcConfigGetFonts(nullptr, FcSetApplication);
+    }
+    if (!own || !FcFontSetAdd(own, face.get()))
+        return false;
+    face.release(); // the set owns it now
+    return true;
+}
 
 void waitForFontConfiguration()
 {
     if (!g_configuration.valid())
         return;
-    if (g_configuration.wait_for(kPatience) != std::future_status::ready)
+    if (g_configuration.wait_for(kPatience) == std::future_status::ready) {
+        if (Loaded loaded = g_configuration.get(); loaded.face)
+            addToConfiguration(std::move(loaded.face));
+    } else {
         FcInit();
+    }
     g_configuration = {};
+}
+
+// Whether the configuration lists FAMILY, installed or added.
+bool listsFamily(const QString &family)
+{
+    const QByteArray name = family.toUtf8();
+    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
+                                        reinterpret_cast<const FcChar8 *>(name.constData()), nullptr);
+    FcObjectSet *families = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *found = FcFontList(nullptr, pattern, families);
+    const bool listed = found && found->nfont > 0;
+    if (found)
+        FcFontSetDestroy(found);
+    FcObjectSetDestroy(families);
+    FcPatternDestroy(pattern);
+    return listed;
+}
+
+// The first face among FILES whose family is FAMILY.
+Pattern faceOf(const QString &family, const QStringList &files)
+{
+    const QByteArray wanted = family.toUtf8();
+    for (const QString &file : files) {
+        const QByteArray path = QFile::encodeName(file);
+        int faces = 0;
+        Pattern face(FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(path.constData()), 0, nullptr, &faces));
+        FcChar8 *faceFamily = nullptr;
+        if (face && FcPatternGetString(face.get(), FC_FAMILY, 0, &faceFamily) == FcResultMatch
+            && wanted == reinterpret_cast<const char *>(faceFamily))
+            return face;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-void beginLoadingFontConfiguration()
+void beginLoadingFontConfiguration(const QString &family, const QStringList &files)
 {
     if (g_loaderStarted)
         return;
     g_loaderStarted = true;
     // The loader owns its promise and is detached: a program that ends
     // before the loader does, does not wait for it.
-    auto promise = std::make_shared<std::promise<FcBool>>();
-    std::future<FcBool> configuration = promise->get_future();
-    std::jthread loader = startBeside([promise] { promise->set_value(FcInit()); }, SidePriority::Idle);
+    auto promise = std::make_shared<std::promise<Loaded>>();
+    std::future<Loaded> configuration = promise->get_future();
+    std::jthread loader = startBeside(
+        [promise, family, files] {
+            Loaded loaded{FcInit(), nullptr};
+            if (!family.isEmpty() && !listsFamily(family))
+                loaded.face = faceOf(family, files);
+            promise->set_value(std::move(loaded));
+        },
+        SidePriority::Idle);
     if (loader.joinable()) {
         loader.detach();
         g_configuration = std::move(configuration);
     }
 }
 
+bool addFamilyFromFiles(const QString &family, const QStringList &files)
+{
+    waitForFontConfiguration();
+    Pattern face = faceOf(family, files);
+    return face && addToConfiguration(std::move(face));
+}
+
 bool hasInstalledFamily(const QString &family)
 {
     waitForFontConfiguration();
-    const QByteArray name = family.toUtf8();
-    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString,
-                                        reinterpret_cast<const FcChar8 *>(name.constData()), nullptr);
-    FcObjectSet *families = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet *found = FcFontList(nullptr, pattern, families);
-    const bool installed = found && found->nfont > 0;
-    if (found)
-        FcFontSetDestroy(found);
-    FcObjectSetDestroy(families);
-    FcPatternDestroy(pattern);
-    return installed;
+    return listsFamily(family);
 }
 
 } // namespace tipor3::platform

@@ -1,7 +1,7 @@
 // Started as the program starts, the font loader also finds the bundled
 // display font, where the system lacks it, and the toolkit then lists it
-// with the installed fonts: the keys draw in it without the program loading
-// the file itself.
+// with the installed fonts: the keys draw in it without the program adding
+// the file through the toolkit.
 #include "app/startup.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/common/display_font.h"
@@ -25,7 +25,7 @@ private slots:
     void initTestCase()
     {
         // The tests' font configuration lacks the family, and the program
-        // has not loaded a file yet: only the loader can have added it.
+        // has not loaded a file yet: only the start can have added it.
         QVERIFY(platform::hasInstalledFamily(fonts::kDisplayFamily));
         prepareApplication();
     }

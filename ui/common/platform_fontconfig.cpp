@@ -18,13 +18,6 @@ struct PatternDeleter {
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// What the loader hands over: whether the configuration loaded, and the
-// face of the family it was asked to find among the files, if it had to.
-struct Loaded {
-    FcBool loaded = FcFalse;
-    Pattern face;
-};
-
 // Reading the configuration files and caches takes several milliseconds of
 // processor time, which the loader spends on another processor while the
 // toolkit starts.  It runs at idle priority, so that on a busy system it
@@ -39,12 +32,22 @@ struct Loaded {
 // idle-priority thread that is runnable on a busy processor is given it now
 // and then for a whole scheduler tick, which cost the main thread 4 ms in
 // most starts.
-std::future<Loaded> g_configuration;
+// The loader hands over the face of the wanted family, where it had to read one.
+std::future<Pattern> g_configuration;
 bool g_loaderStarted = false;
 
+// The family the loader looks for where the configuration lacks it, and
+// the files to look in.
+struct Wanted {
+    QString family;
+    QStringList files;
+};
+Wanted g_wanted;
+
 // If a busy system gives the loader no time, the main thread loads the
-// configuration itself (loading twice at once is safe: the first to finish
-// is kept), and a face the loader reads later goes unused.
+// configuration and reads the face itself (loading twice at once is safe:
+// the first to finish is kept), and what the loader hands over later goes
+// unused.
 constexpr std::chrono::milliseconds kPatience(10);
 
 // Adds FACE to the configuration's own fonts, made where there are none yet.
@@ -60,19 +63,6 @@ bool addToConfiguration(Pattern face)
         return false;
     face.release(); // the set owns it now
     return true;
-}
-
-void waitForFontConfiguration()
-{
-    if (!g_configuration.valid())
-        return;
-    if (g_configuration.wait_for(kPatience) == std::future_status::ready) {
-        if (Loaded loaded = g_configuration.get(); loaded.face)
-            addToConfiguration(std::move(loaded.face));
-    } else {
-        FcInit();
-    }
-    g_configuration = {};
 }
 
 // Whether the configuration lists FAMILY, installed or added.
@@ -107,6 +97,28 @@ Pattern faceOf(const QString &family, const QStringList &files)
     return nullptr;
 }
 
+// The face of the wanted family where the configuration lacks it.
+Pattern wantedFace(const Wanted &wanted)
+{
+    return wanted.family.isEmpty() || listsFamily(wanted.family) ? nullptr : faceOf(wanted.family, wanted.files);
+}
+
+void waitForFontConfiguration()
+{
+    if (!g_configuration.valid())
+        return;
+    Pattern face;
+    if (g_configuration.wait_for(kPatience) == std::future_status::ready) {
+        face = g_configuration.get();
+    } else {
+        FcInit();
+        face = wantedFace(g_wanted);
+    }
+    g_configuration = {};
+    if (face)
+        addToConfiguration(std::move(face));
+}
+
 } // namespace
 
 void beginLoadingFontConfiguration(const QString &family, const QStringList &files)
@@ -116,19 +128,20 @@ void beginLoadingFontConfiguration(const QString &family, const QStringList &fil
     g_loaderStarted = true;
     // The loader owns its promise and is detached: a program that ends
     // before the loader does, does not wait for it.
-    auto promise = std::make_shared<std::promise<Loaded>>();
-    std::future<Loaded> configuration = promise->get_future();
+    auto promise = std::make_shared<std::promise<Pattern>>();
+    std::future<Pattern> configuration = promise->get_future();
+    g_wanted = {family, files};
     std::jthread loader = startBeside(
-        [promise, family, files] {
-            Loaded loaded{FcInit(), nullptr};
-            if (!family.isEmpty() && !listsFamily(family))
-                loaded.face = faceOf(family, files);
-            promise->set_value(std::move(loaded));
+        [promise, wanted = g_wanted] {
+            FcInit();
+            promise->set_value(wantedFace(wanted));
         },
         SidePriority::Idle);
     if (loader.joinable()) {
         loader.detach();
         g_configuration = std::move(configuration);
+    } else if (Pattern face = wantedFace(g_wanted)) {
+        addToConfiguration(std::move(face));
     }
 }
 

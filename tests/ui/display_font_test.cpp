@@ -36,9 +36,11 @@ private slots:
     void aBrokenOrForeignFontFileIsNotTaken()
     {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString broken = test::notAFontFile(QDir(dir.path()));
-        QVERIFY(QFileInfo::exists(broken));
+        const QString broken = dir.filePath(QStringLiteral("font.ttf"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\0\1\0\0 not a font", 16);
+        file.close();
         QVERIFY(!display_font::loadFile(broken));
         QVERIFY(!display_font::loadFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
         QVERIFY(!display_font::loadFile(dir.filePath(QStringLiteral("missing.ttf"))));

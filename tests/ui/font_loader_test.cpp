@@ -13,7 +13,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace tipor3 {
@@ -43,18 +42,6 @@ private slots:
         test::showAndWait(&window);
         QCOMPARE(QFontInfo(test::child<QPushButton>(&window, test::keyShowing(u'Й'))->font()).family(),
                  fonts::kDisplayFamily);
-    }
-
-    void aFileOfAnotherFamilyOrNoFontIsNotTaken()
-    {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString broken = test::notAFontFile(QDir(dir.path()));
-        QVERIFY(QFileInfo::exists(broken));
-        QVERIFY(!platform::addFamilyFromFiles(QStringLiteral("No Such Family"),
-                                              {broken, dir.filePath(QStringLiteral("missing.ttf")),
-                                               QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")}));
-        QVERIFY(!platform::hasInstalledFamily(QStringLiteral("No Such Family")));
     }
 };
 

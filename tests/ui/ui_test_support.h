@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -121,16 +119,6 @@ inline void clickMenuItem(QMenuBar *bar, QMenu *menu, QAction *item)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QTRY_VERIFY(clicked);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-}
-
-// A file named font.ttf in `dir` that holds no font.
-inline QString notAFontFile(const QDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("font.ttf"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("\0\1\0\0 not a font", 16);
-    return path;
 }
 
 } // namespace tipor3::test

@@ -30,14 +30,11 @@ std::optional<QMargins> frameMargins(QWidget *window);
 // Starts loading the system's font configuration on a thread of its own, so
 // that it runs beside the toolkit's start.  Where the configuration has no
 // FAMILY, the loader then also reads the first of FILES that holds it, and
-// the font questions below, which wait for the loader, add that face as
-// addFamilyFromFiles() does.  Call before the toolkit's first font: the
-// toolkit reads the configuration's font list only once.
+// the font questions below, which wait for the loader, add that face to the
+// configuration's own fonts: the toolkit lists it with the installed ones.
+// Call before the toolkit's first font: the toolkit reads the
+// configuration's font list only once.
 void beginLoadingFontConfiguration(const QString &family = {}, const QStringList &files = {});
-
-// Adds the first of FILES that holds FAMILY to the font configuration's own
-// fonts, which the toolkit lists with the installed ones; true if one did.
-bool addFamilyFromFiles(const QString &family, const QStringList &files);
 
 // Whether the system's font configuration has the family: installed, or
 // added to it.  Asked of it directly: the toolkit would read its whole font

@@ -32,7 +32,8 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 // idle-priority thread that is runnable on a busy processor is given it now
 // and then for a whole scheduler tick, which cost the main thread 4 ms in
 // most starts.
-// The loader hands over the face of the wanted family, where it had to read one.
+//
+// The loader hands over the face of the wanted family, where it read one.
 std::future<Pattern> g_configuration;
 bool g_loaderStarted = false;
 
@@ -51,7 +52,7 @@ Wanted g_wanted;
 constexpr std::chrono::milliseconds kPatience(10);
 
 // Adds FACE to the configuration's own fonts, made where there are none yet.
-bool addToConfiguration(Pattern face)
+void addToConfiguration(Pattern face)
 {
     FcFontSet *own = FcConfigGetFonts(nullptr, FcSetApplication);
     if (!own) {
@@ -59,10 +60,8 @@ bool addToConfiguration(Pattern face)
         FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>("/nonexistent/font"));
         own = FcConfigGetFonts(nullptr, FcSetApplication);
     }
-    if (!own || !FcFontSetAdd(own, face.get()))
-        return false;
-    face.release(); // the set owns it now
-    return true;
+    if (own && FcFontSetAdd(own, face.get()))
+        face.release(); // the set owns it now
 }
 
 // Whether the configuration lists FAMILY, installed or added.
@@ -143,13 +142,6 @@ void beginLoadingFontConfiguration(const QString &family, const QStringList &fil
     } else if (Pattern face = wantedFace(g_wanted)) {
         addToConfiguration(std::move(face));
     }
-}
-
-bool addFamilyFromFiles(const QString &family, const QStringList &files)
-{
-    waitForFontConfiguration();
-    Pattern face = faceOf(family, files);
-    return face && addToConfiguration(std::move(face));
 }
 
 bool hasInstalledFamily(const QString &family)

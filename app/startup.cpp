@@ -17,12 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-
-#ifdef __linux__
-#include <climits>
-#include <unistd.h>
-#endif
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -74,25 +68,19 @@ void declineSessionBusStart()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    if (!runtime.isEmpty() && std::filesystem::exists(std::filesystem::path(runtime.toStdString()) / "bus", error))
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
         return;
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 // The folder the program runs from, before the application object can
-// tell: where the system names it, as the toolkit reads it too.  (The C++
-// library's file-system paths would bring 190 KiB more of it into memory.)
+// tell: where the system names it, as the toolkit reads it too; none where
+// the system does not.
 QString programFolder()
 {
-#ifdef __linux__
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program);
-    if (length > 0 && static_cast<std::size_t>(length) < sizeof program)
-        return QFileInfo(QString::fromLocal8Bit(program, length)).absolutePath();
-#endif
-    return {};
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return program.isEmpty() ? QString() : QFileInfo(program).absolutePath();
 }
 
 } // namespace

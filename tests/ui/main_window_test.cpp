@@ -8,7 +8,10 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -150,6 +153,28 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{"Main Menu", "  Clean", "  Color", "Help", "  What a...?", "  Proga",
                                         "  About"}));
+    }
+
+    void menusKeepTheDesktopFontSetWithoutShaping()
+    {
+        QMenuBar *bar = m_window->menuBar();
+        for (QWidget *menu : std::initializer_list<QWidget *>{bar, child<QMenu>(m_window.get(), controls::mainMenu.name),
+                                                             child<QMenu>(m_window.get(), controls::helpMenu.name)}) {
+            QVERIFY(menu->font().styleStrategy() & QFont::PreferNoShaping);
+            QCOMPARE(menu->font().family(), QApplication::font(menu).family());
+            QCOMPARE(menu->font().pointSizeF(), QApplication::font(menu).pointSizeF());
+        }
+
+        // The desktop changes its menu font while the program runs.
+        const QFont before = QApplication::font(bar);
+        const auto restore = qScopeGuard([&before] { QApplication::setFont(before, "QMenuBar"); });
+        QFont changed = before;
+        changed.setFamily(QStringLiteral("DejaVu Serif"));
+        changed.setPointSizeF(before.pointSizeF() + 3);
+        QApplication::setFont(changed, "QMenuBar");
+        QCOMPARE(bar->font().family(), changed.family());
+        QCOMPARE(bar->font().pointSizeF(), changed.pointSizeF());
+        QVERIFY(bar->font().styleStrategy() & QFont::PreferNoShaping);
     }
 
     void commandsAreRouted_data()

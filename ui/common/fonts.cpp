@@ -54,6 +54,13 @@ QFont arial(double points, Style style) { return sized(g_arial, points, style); 
 
 QFont msSansSerif(double points, Style style) { return sized(g_msSansSerif, points, style); }
 
+QFont desktopUnshaped()
+{
+    QFont font;
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 void prepareFace(const QFont &font) { QFontMetrics(font).horizontalAdvance(QLatin1Char('A')); }
 
 // Asked for a family the system lacks, the toolkit first sorts every

@@ -21,6 +21,11 @@ QFont display(double points);
 QFont arial(double points, Style style = Style::Regular);
 QFont msSansSerif(double points, Style style = Style::Regular);
 
+// The desktop's font for a widget, set glyph by glyph as the program's own
+// fonts are.  Only the style strategy is set: family and size stay the
+// desktop's, and follow it when it changes them.
+QFont desktopUnshaped();
+
 // Sets FONT's face up now, with its hinting, which the first text measured
 // or drawn in it would do otherwise.
 void prepareFace(const QFont &font);

@@ -226,13 +226,18 @@ void MainWindow::buildMenuBar()
         connect(item, &QAction::triggered, this, action);
     };
 
+    // Shaping the menu font's texts would load its layout tables, about
+    // 650 KiB of the program's resident memory.
+    menuBar()->setFont(fonts::desktopUnshaped());
     QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Main Menu"));
     mainMenu->setObjectName(controls::mainMenu.objectName());
+    mainMenu->setFont(fonts::desktopUnshaped());
     addItem(mainMenu, controls::cleanItem, QStringLiteral("Clean"), &MainWindow::clear);
     addItem(mainMenu, controls::colourItem, QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
 
     QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(controls::helpMenu.objectName());
+    helpMenu->setFont(fonts::desktopUnshaped());
     addItem(helpMenu, controls::fontHelpItem, QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
     addItem(helpMenu, controls::usageHelpItem, QStringLiteral("Proga"), &MainWindow::showUsageHelp);
     addItem(helpMenu, controls::aboutItem, QStringLiteral("About"), &MainWindow::showAbout);

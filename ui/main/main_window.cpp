@@ -229,15 +229,18 @@ void MainWindow::buildMenuBar()
     // Shaping the menu font's texts would load its layout tables, about
     // 650 KiB of the program's resident memory.
     menuBar()->setFont(fonts::desktopUnshaped());
-    QMenu *mainMenu = menuBar()->addMenu(QStringLiteral("Main Menu"));
-    mainMenu->setObjectName(controls::mainMenu.objectName());
-    mainMenu->setFont(fonts::desktopUnshaped());
+    const auto addMenu = [this](const controls::Control &control, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(control.objectName());
+        menu->setFont(fonts::desktopUnshaped());
+        return menu;
+    };
+
+    QMenu *mainMenu = addMenu(controls::mainMenu, QStringLiteral("Main Menu"));
     addItem(mainMenu, controls::cleanItem, QStringLiteral("Clean"), &MainWindow::clear);
     addItem(mainMenu, controls::colourItem, QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
 
-    QMenu *helpMenu = menuBar()->addMenu(QStringLiteral("Help"));
-    helpMenu->setObjectName(controls::helpMenu.objectName());
-    helpMenu->setFont(fonts::desktopUnshaped());
+    QMenu *helpMenu = addMenu(controls::helpMenu, QStringLiteral("Help"));
     addItem(helpMenu, controls::fontHelpItem, QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
     addItem(helpMenu, controls::usageHelpItem, QStringLiteral("Proga"), &MainWindow::showUsageHelp);
     addItem(helpMenu, controls::aboutItem, QStringLiteral("About"), &MainWindow::showAbout);

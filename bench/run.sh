@@ -86,6 +86,10 @@ done
 stop_session
 
 value() { median <"$work/$1"; }
+# The median of the runs' own ratios, Tipor3's start over the floor's in the
+# same round: steadier from one set to the next than the ratio of medians,
+# since both starts of a round meet the same spell of the machine.
+paired() { paste "$work/tipor3.$1" "$work/floor.$1" | awk '{ printf "%.6f\n", $1 / $2 }' | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 # meets RATIO LIMIT: "met" or "missed", compared unrounded.
 meets() { awk -v r="$1" -v l="$2" 'BEGIN { print (r <= l ? "met" : "missed") }'; }
@@ -102,6 +106,7 @@ for session in bus none; do
         [ "$what" = paint ] && goal="<= $limit: $(meets "$r" "$limit")"
         row "start to main window $([ "$what" = map ] && echo mapped || echo painted), $label, ms" "$f" "$t" "$r" "$goal"
     done
+    row "  painted, paired: the median of each round's ratio" "" "" "$(printf '%.3f' "$(paired "$session.paint")")" ""
 done
 f=$(value floor.bus.rss) t=$(value tipor3.bus.rss) r=$(ratio "$t" "$f")
 row "resident memory once idle, KiB" "$f" "$t" "$r" "<= 1.05: $(meets "$r" 1.05)"

@@ -87,8 +87,7 @@ stop_session
 
 value() { median <"$work/$1"; }
 # The median of the runs' own ratios, Tipor3's start over the floor's in the
-# same round: steadier from one set to the next than the ratio of medians,
-# since both starts of a round meet the same spell of the machine.
+# same round: both starts of a round meet the same spell of the machine.
 paired() { paste "$work/tipor3.$1" "$work/floor.$1" | awk '{ printf "%.6f\n", $1 / $2 }' | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 # meets RATIO LIMIT: "met" or "missed", compared unrounded.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 class QWidget;
@@ -22,10 +23,25 @@ void setExactTitle(QWidget *window, const QString &title);
 // unmapped window before every show.
 void keepOutOfTaskbar(QWidget *window);
 
-// The frame the window manager will draw around the created but unmapped
-// window, asked of it before the window is shown; nothing on a bare X
-// server, a window manager that does not say, or another platform.
-std::optional<QMargins> frameMargins(QWidget *window);
+// The question which frame the window manager will draw around a window
+// not yet shown.  The manager answers by setting a property of the window,
+// which takes it a few milliseconds: asked as soon as the window's kind is
+// set, the answer is there by the time the window has been built.
+class FrameQuestion final {
+public:
+    // Asks about WINDOW, creating its native window; nothing is asked on a
+    // bare X server, of a window manager that does not say, or on another
+    // platform.
+    explicit FrameQuestion(QWidget *window);
+
+    // The frame, waiting a moment for the answer if need be; nothing where
+    // nothing was asked or no answer came.
+    std::optional<QMargins> answer() const;
+
+private:
+    std::uint32_t m_window = 0;
+    std::uint32_t m_extents = 0; // the property the answer comes in; none if nothing was asked
+};
 
 // Starts loading the system's font configuration on a thread of its own, so
 // that it runs beside the toolkit's start.  Where the configuration has no

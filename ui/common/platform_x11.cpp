@@ -65,17 +65,17 @@ bool windowManagerSupports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t su
 
 } // namespace
 
-std::optional<QMargins> frameMargins(QWidget *window)
+FrameQuestion::FrameQuestion(QWidget *window)
 {
     xcb_connection_t *c = connection();
     if (!c)
-        return std::nullopt;
+        return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const auto [supportedList, request, extents] =
         atoms<3>(c, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
     if (!screen || !windowManagerSupports(c, screen->root, supportedList, request))
-        return std::nullopt;
+        return;
 
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -84,11 +84,21 @@ std::optional<QMargins> frameMargins(QWidget *window)
     event.type = request;
     xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
-    // The window manager answers by setting a property; a busy one is given
-    // a moment, after which the window is placed without its frame in mind.
+    xcb_flush(c);
+    m_window = id;
+    m_extents = extents;
+}
+
+std::optional<QMargins> FrameQuestion::answer() const
+{
+    xcb_connection_t *c = connection();
+    if (!c || m_extents == XCB_ATOM_NONE)
+        return std::nullopt;
+    // A busy window manager is given a moment, after which the window is
+    // placed without its frame in mind.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
     do {
-        if (std::optional<QMargins> margins = readFrameExtents(c, id, extents))
+        if (std::optional<QMargins> margins = readFrameExtents(c, m_window, m_extents))
             return margins;
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;

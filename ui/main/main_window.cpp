@@ -72,6 +72,12 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     setObjectName(controls::mainWindow.objectName());
     setWindowTitle(kCaption);
     setWindowIcon(QApplication::windowIcon());
+    // The window manager's frame depends on the window's kind and on whether
+    // it can be resized: with its flags, title and a fixed size set, the
+    // manager can tell the frame while the window is built.  The size itself
+    // follows from the layout, with the menu bar.
+    setFixedSize(controls::mainClient.size());
+    const platform::FrameQuestion frame(this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(controls::mainClient.objectName());
@@ -101,7 +107,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     showTexts();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    placeCentred();
+    placeCentred(frame);
     m_backingStorePages = prepareBackingStore(this);
 }
 
@@ -291,17 +297,17 @@ FontHelpPanel *MainWindow::fontHelpPanel()
     return m_fontHelpPanel;
 }
 
-void MainWindow::placeCentred()
+void MainWindow::placeCentred(const platform::FrameQuestion &frame)
 {
     layout()->activate();
     const QScreen *screen = this->screen();
     if (!screen)
         return;
     // Centred as the user sees it: with the frame the window manager adds.
-    const QMargins frame = platform::frameMargins(this).value_or(QMargins());
-    const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame),
+    const QMargins margins = frame.answer().value_or(QMargins());
+    const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(margins),
                                             screen->availableGeometry());
-    setGeometry(outer.marginsRemoved(frame));
+    setGeometry(outer.marginsRemoved(margins));
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -26,6 +26,10 @@ class FontHelpPanel;
 class TextLineLabel;
 class UsageHelpWindow;
 
+namespace platform {
+class FrameQuestion;
+}
+
 // Form1: the on-screen ЙЦУКЕН keyboard, the composed text and the keys to
 // type for it, mirrored into the title.
 class MainWindow final : public QMainWindow {
@@ -71,7 +75,7 @@ private:
     void chainFocus();
     ColourPanel *colourPanel();
     FontHelpPanel *fontHelpPanel();
-    void placeCentred();
+    void placeCentred(const platform::FrameQuestion &frame);
 
     const KeyDef &keyAt(int id) const;
     void showTexts();

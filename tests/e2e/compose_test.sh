@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Clicks Й, the space key and Я on screen and reads the title back from the X server.
+# Clicks Й, the space key and Я on screen and reads the title back from the
+# X server; the pointer that clicks shows the desktop's arrow.
 source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
 start_xvfb
@@ -7,6 +8,12 @@ start_program
 
 expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 pass "starts with the built-in caption"
+
+# On a bare X server the root window shows the server's own shape, which
+# has no name: only the window's cursor, from the cursor theme, has one.
+xdotool mousemove --window "$MAIN_WINDOW" 320 20
+poll 20 cursor_is left_ptr || fail "the pointer over the main window is [$(cursor_name)], not the theme's left_ptr"
+pass "the pointer over the window is the cursor theme's arrow"
 
 click_twips $KEY_1_1    # Й
 expect_title "$MAIN_WINDOW" "q"

@@ -156,6 +156,11 @@ first_window() { xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 | grep
 # wait_for_window SEARCH-ARGS...: prints the first visible window that matches.
 wait_for_window() { poll 100 first_window "$@" >/dev/null && first_window "$@"; }
 
+# The name of the pointer's shape on the X server now: empty for one of the
+# server's own, "left_ptr" for a cursor theme's arrow.
+cursor_name() { "$X_CURSOR_NAME"; }
+cursor_is() { [ "$(cursor_name)" = "$1" ]; }
+
 window_title() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 
 title_is() { [ "$(window_title "$1")" = "$2" ]; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <thread>
 
 class QWidget;
 
@@ -42,6 +43,14 @@ private:
     std::uint32_t m_window = 0;
     std::uint32_t m_extents = 0; // the property the answer comes in; none if nothing was asked
 };
+
+// A window's pointer shape is made when the window is first shown, through
+// the cursor library, whose first use on a display asks the X server about
+// its extensions, one question after another.  Asks them on a side
+// thread now, so that the answers are known by then.  The thread ends once
+// they are answered; it is not joinable where the program does not run
+// through X11 or the toolkit draws its cursors without that library.
+[[nodiscard]] std::jthread askCursorQuestionsBeside();
 
 // Starts loading the system's font configuration on a thread of its own, so
 // that it runs beside the toolkit's start.  Where the configuration has no

@@ -1,9 +1,13 @@
 #include "ui/common/platform.h"
 
+#include "ui/common/side_thread.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
+
+#include <dlfcn.h>
 
 #include <array>
 #include <chrono>
@@ -63,6 +67,15 @@ bool windowManagerSupports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t su
     return supported;
 }
 
+// NAME in LIBRARY, where the program has loaded that library already.  The
+// library stays loaded: the toolkit keeps what it loads.
+template <typename Function>
+Function *loadedFunction(const char *library, const char *name)
+{
+    void *handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    return handle ? reinterpret_cast<Function *>(dlsym(handle, name)) : nullptr;
+}
+
 } // namespace
 
 FrameQuestion::FrameQuestion(QWidget *window)
@@ -102,6 +115,30 @@ std::optional<QMargins> FrameQuestion::answer() const
             return margins;
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
+}
+
+std::jthread askCursorQuestionsBeside()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display *display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return {};
+    // The toolkit loads the cursor library, with the extension library it
+    // names cursors through, when it connects to the display.  The first
+    // cursor on a display asks about the rendering extension for the
+    // library's display settings, and about the fixes extension to name the
+    // cursor; the answers are kept per display.  The toolkit's display may be
+    // used from any thread: the toolkit has Xlib initialise threads.
+    auto *defaultSize = loadedFunction<int(Display *)>("libXcursor.so.1", "XcursorGetDefaultSize");
+    auto *fixes = loadedFunction<int(Display *, int *, int *)>("libXfixes.so.3", "XFixesQueryExtension");
+    if (!defaultSize || !fixes)
+        return {};
+    return startBeside([display, defaultSize, fixes] {
+        defaultSize(display);
+        int eventBase = 0;
+        int errorBase = 0;
+        fixes(display, &eventBase, &errorBase);
+    });
 }
 
 void setExactTitle(QWidget *window, const QString &title)

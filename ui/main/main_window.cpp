@@ -78,6 +78,8 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     // follows from the layout, with the menu bar.
     setFixedSize(controls::mainClient.size());
     const platform::FrameQuestion frame(this);
+    // Answered while the window is built, and joined before it is shown.
+    const std::jthread cursorQuestions = platform::askCursorQuestionsBeside();
 
     m_client = new QWidget(this);
     m_client->setObjectName(controls::mainClient.objectName());

@@ -6,6 +6,7 @@
 #include "ui/common/glyphs.h"
 #include "ui/common/place.h"
 #include "ui/common/platform.h"
+#include "ui/common/side_thread.h"
 #include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
@@ -15,8 +16,10 @@
 #include "ui/main/text_line_label.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -62,6 +65,19 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
+// The menu bar is made with an icon of the style's, a PNG image, which the
+// toolkit reads only after it has loaded every image-format plugin to ask
+// whether one of them reads PNG instead.  Asked the same on a side thread,
+// the toolkit loads them there, and hands them to the main thread.
+std::jthread loadImagePluginsBeside()
+{
+    return startBeside([] {
+        QBuffer nothing;
+        nothing.open(QIODevice::ReadOnly);
+        QImageReader(&nothing, "png").canRead();
+    });
+}
+
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
@@ -78,8 +94,9 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     // follows from the layout, with the menu bar.
     setFixedSize(controls::mainClient.size());
     const platform::FrameQuestion frame(this);
-    // Answered while the window is built, and joined before it is shown.
+    // Answered and loaded while the window is built, and joined before it is shown.
     const std::jthread cursorQuestions = platform::askCursorQuestionsBeside();
+    const std::jthread imagePlugins = loadImagePluginsBeside();
 
     m_client = new QWidget(this);
     m_client->setObjectName(controls::mainClient.objectName());

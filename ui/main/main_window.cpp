@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 namespace tipor3 {
@@ -183,11 +184,11 @@ AboutDialog *MainWindow::aboutDialog() const { return m_about; }
 
 void MainWindow::buildBanner()
 {
-    auto *banner = place(new QLabel(bannerText(), m_client), controls::banner, fonts::arial(fonts::kSmallPoints));
-    banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    banner->setWordWrap(true);
-    banner->setFrameStyle(QFrame::Box | QFrame::Plain);
-    fillBackground(banner, kBannerColour);
+    m_banner = place(new QLabel(bannerText(), m_client), controls::banner, fonts::arial(fonts::kSmallPoints));
+    m_banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_banner->setWordWrap(true);
+    m_banner->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fillBackground(m_banner, kBannerColour);
 }
 
 void MainWindow::buildKeys(KeyGroup group)
@@ -327,6 +328,28 @@ void MainWindow::placeCentred(const platform::FrameQuestion &frame)
     const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(margins),
                                             screen->availableGeometry());
     setGeometry(outer.marginsRemoved(margins));
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    QMainWindow::setVisible(visible);
+    if (visible && !std::exchange(m_firstPaintPrepared, true))
+        prepareFirstPaint();
+}
+
+// The window system answers the window's first show with an expose event, a
+// round trip later, and only then does the window paint.  Its first paint
+// sets up two faces that nothing has used before, the banner's and the
+// command buttons' bold one, and loads the advances of their texts' glyphs:
+// done meanwhile, the wait for the expose is spent on that.  The buttons'
+// captions are drawn in rectangles, spaced by the leading of their font for
+// text of no script in particular: to the toolkit, a face of its own.
+void MainWindow::prepareFirstPaint() const
+{
+    QFontMetrics(m_banner->font(), m_banner).horizontalAdvance(m_banner->text());
+    const QFontMetricsF command(m_cleanButton->font(), m_cleanButton);
+    command.leading();
+    command.horizontalAdvance(m_cleanButton->text() + m_colourButton->text());
 }
 
 void MainWindow::changeEvent(QEvent *event)

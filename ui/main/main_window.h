@@ -63,6 +63,8 @@ public:
     UsageHelpWindow *usageHelpWindow() const;
     AboutDialog *aboutDialog() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -73,6 +75,7 @@ private:
     void buildCommandButtons();
     void buildMenuBar();
     void chainFocus();
+    void prepareFirstPaint() const;
     ColourPanel *colourPanel();
     FontHelpPanel *fontHelpPanel();
     void placeCentred(const platform::FrameQuestion &frame);
@@ -83,6 +86,7 @@ private:
 
     Composition m_composition;
     QWidget *m_client = nullptr;
+    QLabel *m_banner = nullptr;
     QButtonGroup *m_keys = nullptr;
     QGroupBox *m_displayFrame = nullptr;
     QGroupBox *m_keystrokeFrame = nullptr;
@@ -97,6 +101,7 @@ private:
     QPointer<UsageHelpWindow> m_usageHelp;
     QPointer<AboutDialog> m_about;
     std::jthread m_backingStorePages;
+    bool m_firstPaintPrepared = false;
 };
 
 } // namespace tipor3

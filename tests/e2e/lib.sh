@@ -95,7 +95,10 @@ start_session_bus() {
 }
 
 # start_wm NAME: starts a window manager, on a session bus as in a desktop
-# session, and waits until it manages the screen.
+# session, and waits until it manages the screen and answers questions.  A
+# manager announces itself before its start is done, and openbox drops the
+# frame question a window asks before then: the window would be placed
+# without knowing its frame.  So each look asks anew.
 start_wm() {
     mkdir -p "$WORK/wm-home"
     [ -n "$BUS_PID" ] || start_session_bus
@@ -106,6 +109,7 @@ start_wm() {
     esac
     WM_PID=$!
     poll 150 wm_is_running || fail "$1 did not start: $(cat "$WORK/wm.log")"
+    poll 150 "$X_WM_READY" 0.1 || fail "$1 answers no frame question: $(cat "$WORK/wm.log")"
 }
 
 # start_weston [--xwayland]: a headless Wayland compositor of this test's

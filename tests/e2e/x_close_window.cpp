@@ -2,25 +2,11 @@
 // WM_DELETE_WINDOW.  Usage: x_close_window WINDOW-ID
 // Exits 0 once the X server has taken the request, 1 when it refused it
 // (a bad window id) or could not be reached.
-#include <xcb/xcb.h>
+#include "x_client.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-namespace {
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return result;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,18 +21,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s: not a window id: %s\n", argv[0], argv[1]);
         return 2;
     }
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "%s: cannot connect to the X server\n", argv[0]);
-        xcb_disconnect(c);
+    xcb_connection_t *c = x_client::connect(argv[0]);
+    if (!c)
         return 1;
-    }
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = static_cast<xcb_window_t>(window);
-    event.type = atom(c, "WM_PROTOCOLS");
-    event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    event.type = x_client::atom(c, "WM_PROTOCOLS");
+    event.data.data32[0] = x_client::atom(c, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     // A checked request waits for the server's answer: hanging up with the
     // request still unread lets the server drop it with the connection.

@@ -4,7 +4,8 @@
 // Usage: x_cursor_name
 // Exits 0 having printed the name, an empty line for none; 1 when the X
 // server could not be reached or lacks the fixes extension.
-#include <xcb/xcb.h>
+#include "x_client.h"
+
 #include <xcb/xfixes.h>
 
 #include <cstdio>
@@ -12,12 +13,9 @@
 
 int main()
 {
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "x_cursor_name: cannot connect to the X server\n");
-        xcb_disconnect(c);
+    xcb_connection_t *c = x_client::connect("x_cursor_name");
+    if (!c)
         return 1;
-    }
     // A client must say which version of the extension it speaks first.
     std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
     xcb_xfixes_get_cursor_image_and_name_reply_t *reply =

@@ -16,10 +16,16 @@
 namespace tipor3::platform {
 namespace {
 
+// The toolkit's connection to the X server; none on another platform.
+const QNativeInterface::QX11Application *x11()
+{
+    return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+}
+
 xcb_connection_t *connection()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+    const auto *application = x11();
+    return application ? application->connection() : nullptr;
 }
 
 // The atoms of NAMES, asked for together: one round trip to the server.
@@ -119,8 +125,8 @@ std::optional<QMargins> FrameQuestion::answer() const
 
 std::jthread askCursorQuestionsBeside()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display *display = x11 ? x11->display() : nullptr;
+    const auto *application = x11();
+    Display *display = application ? application->display() : nullptr;
     if (!display)
         return {};
     // The toolkit loads the cursor library, with the extension library it

@@ -1,5 +1,5 @@
 // Work started beside the caller runs, never on the processor the caller
-// is on when it starts it, and at the priority asked for.
+// is on when it starts it, and at the priority asked for where that is safe.
 #include "ui/common/side_thread.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -85,15 +87,74 @@ TEST(SideThread, RunsOnlyWhereTheCallerIsNot)
 TEST(SideThread, RunsAtThePriorityAskedFor)
 {
     const int callerPolicy = sched_getscheduler(0);
-    for (const auto &[priority, expected] : {std::pair(SidePriority::Normal, callerPolicy),
-                                             std::pair(SidePriority::Idle, int{SCHED_IDLE})}) {
+    for (const SidePriority priority : {SidePriority::Normal, SidePriority::Idle}) {
+        const bool spareBefore = processorsToSpare();
         std::atomic<int> policy = -1;
-        std::jthread side = startBeside([&] { policy = sched_getscheduler(0); }, priority);
+        std::atomic<bool> spareAfter = false;
+        std::jthread side = startBeside(
+            [&] {
+                policy = sched_getscheduler(0);
+                spareAfter = processorsToSpare();
+            },
+            priority);
         ASSERT_TRUE(side.joinable());
         side.join();
-        EXPECT_EQ(policy, expected) << (priority == SidePriority::Idle ? "idle" : "normal");
+        if (priority == SidePriority::Normal) {
+            EXPECT_EQ(policy, callerPolicy) << "normal";
+        } else if (spareBefore == spareAfter) {
+            // Idle where each runnable thread has a processor; where the
+            // load changed meanwhile, either is right.
+            EXPECT_EQ(policy, spareBefore ? int{SCHED_IDLE} : callerPolicy) << "idle, processors to spare: " << spareBefore;
+        }
     }
     EXPECT_EQ(sched_getscheduler(0), callerPolicy) << "the caller's own priority changed";
+}
+
+// Where every processor is busy, an idle thread may get no turn for
+// seconds: idle work then runs at normal priority.
+TEST(SideThread, IdleWorkRunsAtNormalPriorityWhereNoProcessorIsToSpare)
+{
+    const int callerPolicy = sched_getscheduler(0);
+    const std::size_t processors = allowedProcessors().size();
+    std::atomic<bool> stop = false;
+    std::vector<std::jthread> spinners;
+    for (std::size_t i = 0; i < processors; ++i)
+        spinners.emplace_back([&] {
+            while (!stop.load(std::memory_order_relaxed)) {
+            }
+        });
+    // The figures count runnable threads as the system samples them.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (processorsToSpare() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_FALSE(processorsToSpare()) << processors << " spinning threads, and still processors to spare";
+
+    std::atomic<int> policy = -1;
+    startBeside([&] { policy = sched_getscheduler(0); }, SidePriority::Idle).join();
+    stop = true;
+    EXPECT_EQ(policy, callerPolicy);
+}
+
+TEST(SideThread, ProcessorsToSpareFromTheLoadFigures)
+{
+    struct Case {
+        const char *name;
+        std::string_view figures;
+        int processors;
+        bool spare;
+    };
+    const Case cases[] = {
+        {"fewer runnable than processors", "0.52 0.58 0.59 3/461 12345\n", 4, true},
+        {"one runnable for each processor", "0.52 0.58 0.59 4/461 12345\n", 4, true},
+        {"more runnable than processors", "15.02 9.41 4.00 17/234 1807\n", 15, false},
+        {"no figures", "", 4, false},
+        {"too few fields", "0.52 0.58 0.59", 4, false},
+        {"no count of runnable threads", "0.52 0.58 0.59 /461 12345\n", 4, false},
+        {"no count of all threads", "0.52 0.58 0.59 3 12345\n", 4, false},
+        {"a count that is no number", "0.52 0.58 0.59 x/461 12345\n", 4, false},
+    };
+    for (const Case &each : cases)
+        EXPECT_EQ(processorsToSpare(each.figures, each.processors), each.spare) << each.name;
 }
 
 } // namespace

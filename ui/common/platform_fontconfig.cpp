@@ -20,13 +20,16 @@ using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 // Reading the configuration files and caches takes several milliseconds of
 // processor time, which the loader spends on another processor while the
-// toolkit starts.  It runs at idle priority, so that on a busy system it
-// takes time from no one; the main thread waits for it only here, with
-// patience.  The main thread must never wait on a lock the loader holds,
-// which the starved loader could hold for seconds: the loader allocates
-// from a heap of its own (the C library gives each thread one), and it
-// changes no configuration the main thread may already use: a face it read
-// is added by the main thread once it has the loader's result.
+// toolkit starts.  It runs at idle priority where processors are to spare,
+// so that it takes time from no one; the main thread waits for it only
+// here, with patience.  Where every processor is busy, it runs at normal
+// priority: an idle loader was then put aside while it mapped its caches,
+// holding the address space's lock, and the main thread, loading the
+// toolkit's plugins, waited for that lock for up to 1.7 s.  Nor may the
+// main thread wait on a lock of the libraries' that the loader holds: the
+// loader allocates from a heap of its own (the C library gives each thread
+// one), and it changes no configuration the main thread may already use: a
+// face it read is added by the main thread once it has the loader's result.
 //
 // The loader runs on another processor than the main thread's: an
 // idle-priority thread that is runnable on a busy processor is given it now

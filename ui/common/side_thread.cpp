@@ -1,10 +1,14 @@
 #include "ui/common/side_thread.h"
 
+#include <array>
+#include <charconv>
 #include <system_error>
 
 #ifdef __linux__
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 #endif
 
 namespace tipor3 {
@@ -45,7 +49,7 @@ struct Elsewhere {
 void lowerPriority(SidePriority priority)
 {
 #ifdef __linux__
-    if (priority == SidePriority::Idle) {
+    if (priority == SidePriority::Idle && processorsToSpare()) {
         const sched_param idle{};
         sched_setscheduler(0, SCHED_IDLE, &idle);
     }
@@ -55,6 +59,40 @@ void lowerPriority(SidePriority priority)
 }
 
 } // namespace
+
+bool processorsToSpare(std::string_view loadFigures, int processors)
+{
+    // The fourth field's first number.
+    for (int field = 0; field < 3; ++field) {
+        const std::size_t space = loadFigures.find(' ');
+        if (space == std::string_view::npos)
+            return false;
+        loadFigures.remove_prefix(space + 1);
+    }
+    int runnable = 0;
+    const auto [end, error] = std::from_chars(loadFigures.data(), loadFigures.data() + loadFigures.size(), runnable);
+    return error == std::errc() && end != loadFigures.data() + loadFigures.size() && *end == '/'
+        && runnable <= processors;
+}
+
+bool processorsToSpare()
+{
+#ifdef __linux__
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof processors, &processors) != 0)
+        return false;
+    std::array<char, 128> figures{};
+    const int file = open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    const ssize_t length = read(file, figures.data(), figures.size());
+    close(file);
+    return length > 0
+        && processorsToSpare({figures.data(), static_cast<std::size_t>(length)}, CPU_COUNT(&processors));
+#else
+    return false;
+#endif
+}
 
 std::jthread startBeside(std::function<void()> work, SidePriority priority)
 {

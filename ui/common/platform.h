@@ -39,6 +39,9 @@ public:
     // nothing was asked or no answer came.
     std::optional<QMargins> answer() const;
 
+    // Whether it was asked: a window manager that frames windows runs.
+    bool asked() const { return m_extents != 0; }
+
 private:
     std::uint32_t m_window = 0;
     std::uint32_t m_extents = 0; // the property the answer comes in; none if nothing was asked

@@ -128,6 +128,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     placeCentred(frame);
+    m_framedByManager = frame.asked();
     m_backingStorePages = prepareBackingStore(this);
 }
 
@@ -333,15 +334,37 @@ void MainWindow::placeCentred(const platform::FrameQuestion &frame)
 void MainWindow::setVisible(bool visible)
 {
     QMainWindow::setVisible(visible);
-    if (visible && !std::exchange(m_firstPaintPrepared, true))
-        prepareFirstPaint();
+    if (visible && !std::exchange(m_shownBefore, true)) {
+        if (m_framedByManager)
+            paintBeforeExposed();
+        else
+            prepareFirstPaint();
+    }
 }
 
-// The window system answers the window's first show with an expose event, a
-// round trip later, and only then does the window paint.  Its first paint
-// sets up two faces that nothing has used before, the banner's and the
-// command buttons' bold one, and loads the advances of their texts' glyphs:
-// done meanwhile, the wait for the expose is spent on that.  The buttons'
+// The window system answers the window's first show with an expose event,
+// and only then would the window paint.  Under a window manager, which
+// frames the window first, the expose comes 4 to 10 ms after the map
+// request, later than the whole paint would be done: the window paints
+// into its backing store meanwhile, and the expose then only puts that
+// picture on the screen.  The toolkit paints a window only while it counts
+// it as mapped, which it does from the expose on: the window counts as
+// mapped while it paints, and as before after.  Over Wayland, a surface
+// must not show a picture before the compositor has configured it.
+void MainWindow::paintBeforeExposed()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || testAttribute(Qt::WA_Mapped))
+        return;
+    setAttribute(Qt::WA_Mapped);
+    repaint();
+    setAttribute(Qt::WA_Mapped, false);
+}
+
+// Where no manager frames windows, the expose comes a round trip after the
+// map request, sooner than a paint would be done.  The first paint sets up
+// two faces that nothing has used before, the banner's and the command
+// buttons' bold one, and loads the advances of their texts' glyphs: done
+// meanwhile, the wait for the expose is spent on that.  The buttons'
 // captions are drawn in rectangles, spaced by the leading of their font for
 // text of no script in particular: to the toolkit, a face of its own.
 void MainWindow::prepareFirstPaint() const

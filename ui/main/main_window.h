@@ -75,6 +75,7 @@ private:
     void buildCommandButtons();
     void buildMenuBar();
     void chainFocus();
+    void paintBeforeExposed();
     void prepareFirstPaint() const;
     ColourPanel *colourPanel();
     FontHelpPanel *fontHelpPanel();
@@ -101,7 +102,8 @@ private:
     QPointer<UsageHelpWindow> m_usageHelp;
     QPointer<AboutDialog> m_about;
     std::jthread m_backingStorePages;
-    bool m_firstPaintPrepared = false;
+    bool m_framedByManager = false;
+    bool m_shownBefore = false;
 };
 
 } // namespace tipor3

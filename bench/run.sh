@@ -4,6 +4,7 @@
 #   bench/run.sh [RUNS]
 # Two sessions: "bus", a live session bus as on a desktop, and "none", no
 # session bus at all, where the toolkit's D-Bus library starts one itself.
+# A third, "busy", is the first with every processor kept busy meanwhile.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TIPOR3_BUILD_DIR:-$root/build}
@@ -24,12 +25,13 @@ floor=$bin/tipor3_floor
 xbench=$bin/xbench
 
 work=$(mktemp -d)
-xvfb= bus=
+xvfb= bus= spinners=()
 stop_session() {
+    [ ${#spinners[@]} -gt 0 ] && kill "${spinners[@]}" 2>/dev/null
     [ -n "$bus" ] && kill "$bus" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null || true
-    xvfb= bus=
+    xvfb= bus= spinners=()
 }
 cleanup() { stop_session; rm -rf "$work"; }
 trap cleanup EXIT
@@ -38,7 +40,7 @@ trap cleanup EXIT
 export FONTCONFIG_FILE=$build/tests/fonts.conf HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-# start_session bus|none: a fresh X server, and a session bus where asked.
+# start_session bus|none|busy: a fresh X server, and a session bus where asked.
 start_session() {
     rm -f "$work/display" "$XDG_RUNTIME_DIR/bus"
     exec 3>"$work/display"
@@ -48,12 +50,19 @@ start_session() {
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n1 "$work/display")"
     unset DBUS_SESSION_BUS_ADDRESS
-    if [ "$1" = bus ]; then
+    if [ "$1" != none ]; then
         # Where a desktop session puts it, and named in the environment.
         export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
         dbus-daemon --session --address="$DBUS_SESSION_BUS_ADDRESS" --nofork --nopidfile >/dev/null 2>&1 &
         bus=$!
         for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/bus" ] && break; sleep 0.05; done
+    fi
+    if [ "$1" = busy ]; then
+        # One spinning process for each processor, as while a build runs.
+        for _ in $(seq "$(nproc)"); do
+            (while :; do :; done) &
+            spinners+=($!)
+        done
     fi
 }
 
@@ -65,7 +74,7 @@ for ((i = 0; i < runs; i++)); do
     # cannot favour either.
     order=(floor tipor3)
     ((i % 2 == 0)) || order=(tipor3 floor)
-    for session in bus none; do
+    for session in bus none busy; do
         for who in "${order[@]}"; do
             start_session "$session"
             read -r map paint rss < <("$xbench" startup "${!who}")
@@ -107,6 +116,12 @@ for session in bus none; do
     done
     row "  painted, paired: the median of each round's ratio" "" "" "$(printf '%.3f' "$(paired "$session.paint")")" ""
 done
+slowest() { sort -n "$work/$1" | tail -n1; }
+f=$(value floor.busy.paint) t=$(value tipor3.busy.paint)
+row "start to main window painted, every processor busy, ms" "$f" "$t" "$(ratio "$t" "$f")" ""
+row "  painted, paired: the median of each round's ratio" "" "" "$(printf '%.3f' "$(paired busy.paint)")" ""
+f=$(slowest floor.busy.paint) t=$(slowest tipor3.busy.paint)
+row "  the slowest of those starts, ms" "$f" "$t" "$(ratio "$t" "$f")" ""
 f=$(value floor.bus.rss) t=$(value tipor3.bus.rss) r=$(ratio "$t" "$f")
 row "resident memory once idle, KiB" "$f" "$t" "$r" "<= 1.05: $(meets "$r" 1.05)"
 fclick=$(value floor.click10) tclick=$(value tipor3.click10) tlong=$(value tipor3.click10000)

@@ -104,7 +104,8 @@ TEST(SideThread, RunsAtThePriorityAskedFor)
         } else if (spareBefore == spareAfter) {
             // Idle where each runnable thread has a processor; where the
             // load changed meanwhile, either is right.
-            EXPECT_EQ(policy, spareBefore ? int{SCHED_IDLE} : callerPolicy) << "idle, processors to spare: " << spareBefore;
+            EXPECT_EQ(policy, spareBefore ? int{SCHED_IDLE} : callerPolicy)
+                << "idle, processors to spare: " << spareBefore;
         }
     }
     EXPECT_EQ(sched_getscheduler(0), callerPolicy) << "the caller's own priority changed";

@@ -349,11 +349,12 @@ void MainWindow::setVisible(bool visible)
 // into its backing store meanwhile, and the expose then only puts that
 // picture on the screen.  The toolkit paints a window only while it counts
 // it as mapped, which it does from the expose on: the window counts as
-// mapped while it paints, and as before after.  Over Wayland, a surface
-// must not show a picture before the compositor has configured it.
+// mapped while it paints, and as before after.  The frame is asked only
+// through X11: over Wayland, a surface must not show a picture before the
+// compositor has configured it.
 void MainWindow::paintBeforeExposed()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || testAttribute(Qt::WA_Mapped))
+    if (testAttribute(Qt::WA_Mapped))
         return;
     setAttribute(Qt::WA_Mapped);
     repaint();

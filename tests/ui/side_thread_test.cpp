@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <stop_token>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -117,11 +118,12 @@ TEST(SideThread, IdleWorkRunsAtNormalPriorityWhereNoProcessorIsToSpare)
 {
     const int callerPolicy = sched_getscheduler(0);
     const std::size_t processors = allowedProcessors().size();
-    std::atomic<bool> stop = false;
+    // Each spins until its destructor asks it to stop, also where an
+    // assertion below returns early.
     std::vector<std::jthread> spinners;
     for (std::size_t i = 0; i < processors; ++i)
-        spinners.emplace_back([&] {
-            while (!stop.load(std::memory_order_relaxed)) {
+        spinners.emplace_back([](const std::stop_token &stop) {
+            while (!stop.stop_requested()) {
             }
         });
     // The figures count runnable threads as the system samples them.
@@ -132,7 +134,7 @@ TEST(SideThread, IdleWorkRunsAtNormalPriorityWhereNoProcessorIsToSpare)
 
     std::atomic<int> policy = -1;
     startBeside([&] { policy = sched_getscheduler(0); }, SidePriority::Idle).join();
-    stop = true;
+    spinners.clear();
     EXPECT_EQ(policy, callerPolicy);
 }
 

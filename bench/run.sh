@@ -2,13 +2,16 @@
 # Builds the benchmarks and prints Tipor3 against the floor, measured side by
 # side, runs interleaved, each start on an X server of its own:
 #   bench/run.sh [RUNS]
+# RUNS is 25 unless given.  Within one spell of this machine, nine sets of
+# 15 in ten put the ratio of medians within 0.05 of the spell's own, as wide
+# as the margin of the goal with a bus; sets of 25, within 0.04.
 # Two sessions: "bus", a live session bus as on a desktop, and "none", no
 # session bus at all, where the toolkit's D-Bus library starts one itself.
 # A third, "busy", is the first with every processor kept busy meanwhile.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TIPOR3_BUILD_DIR:-$root/build}
-runs=${1:-9}
+runs=${1:-25}
 # Without a session bus, the D-Bus library starts one through dbus-launch
 # (dbus-x11), as on a desktop system; without dbus-launch it could not, and
 # that session would cost nothing.

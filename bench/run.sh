@@ -4,7 +4,7 @@
 #   bench/run.sh [RUNS]
 # RUNS is 25 unless given.  Within one spell of this machine, nine sets of
 # 15 in ten put the ratio of medians within 0.05 of the spell's own, as wide
-# as the margin of the goal with a bus; sets of 25, within 0.04.
+# as the margin of the goal with a bus; sets of 25, within about 0.04.
 # Two sessions: "bus", a live session bus as on a desktop, and "none", no
 # session bus at all, where the toolkit's D-Bus library starts one itself.
 # A third, "busy", is the first with every processor kept busy meanwhile.

@@ -3,8 +3,12 @@
 # file, a home folder that is missing or read-only, an unusual locale.
 source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
-# No display: one line naming the problem, and a failure status.
-for display in "" ":97"; do
+# No display: one line naming the problem, and a failure status.  The
+# display named is one no server runs on here: the first from :97 on that
+# has no server's socket or lock (Xvfb -displayfd counts up from :0).
+absent=97
+while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absent=$((absent + 1)); done
+for display in "" ":$absent"; do
     status=0
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?
     [ "$status" -ne 0 ] || fail "with DISPLAY=[$display] the program exited with success"

@@ -106,23 +106,25 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 meets() { awk -v r="$1" -v l="$2" 'BEGIN { print (r <= l ? "met" : "missed") }'; }
 row() { printf '%-54s %10s %10s %8s  %s\n' "$@"; }
 
+# starts WHAT SESSION LABEL [LIMIT]: the median start of each to the window
+# mapped or painted, with the goal where a limit is given; under a painted
+# start, the paired line.
+starts() {
+    local f t r goal=
+    f=$(value "floor.$2.$1") t=$(value "tipor3.$2.$1") r=$(ratio "$t" "$f")
+    [ -z "${4:-}" ] || goal="<= $4: $(meets "$r" "$4")"
+    row "start to main window $([ "$1" = map ] && echo mapped || echo painted), $3, ms" "$f" "$t" "$r" "$goal"
+    [ "$1" = map ] || row "  painted, paired: the median of each round's ratio" "" "" "$(printf '%.3f' "$(paired "$2.paint")")" ""
+}
+slowest() { sort -n "$work/$1" | tail -n1; }
+
 echo
 row "measure (median)" floor Tipor3 ratio goal
-for session in bus none; do
-    label=$([ "$session" = bus ] && echo "a live session bus" || echo "no session bus")
-    limit=$([ "$session" = bus ] && echo 0.95 || echo 0.90)
-    for what in map paint; do
-        f=$(value "floor.$session.$what") t=$(value "tipor3.$session.$what")
-        r=$(ratio "$t" "$f") goal=
-        [ "$what" = paint ] && goal="<= $limit: $(meets "$r" "$limit")"
-        row "start to main window $([ "$what" = map ] && echo mapped || echo painted), $label, ms" "$f" "$t" "$r" "$goal"
-    done
-    row "  painted, paired: the median of each round's ratio" "" "" "$(printf '%.3f' "$(paired "$session.paint")")" ""
-done
-slowest() { sort -n "$work/$1" | tail -n1; }
-f=$(value floor.busy.paint) t=$(value tipor3.busy.paint)
-row "start to main window painted, every processor busy, ms" "$f" "$t" "$(ratio "$t" "$f")" ""
-row "  painted, paired: the median of each round's ratio" "" "" "$(printf '%.3f' "$(paired busy.paint)")" ""
+starts map bus "a live session bus"
+starts paint bus "a live session bus" 0.95
+starts map none "no session bus"
+starts paint none "no session bus" 0.90
+starts paint busy "every processor busy"
 f=$(slowest floor.busy.paint) t=$(slowest tipor3.busy.paint)
 row "  the slowest of those starts, ms" "$f" "$t" "$(ratio "$t" "$f")" ""
 f=$(value floor.bus.rss) t=$(value tipor3.bus.rss) r=$(ratio "$t" "$f")

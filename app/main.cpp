@@ -5,7 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    if (!tipor3::choosePlatform())
+    if (!tipor3::prepareProcess())
         return 1;
     QApplication app(argc, argv);
     tipor3::prepareApplication();

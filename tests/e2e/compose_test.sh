@@ -9,6 +9,13 @@ start_program
 expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 pass "starts with the built-in caption"
 
+# Once the window is up, only the toolkit's own threads run beside the main
+# one: each of those is named, where a thread of the program's would carry
+# the program's name.
+own=$(grep -lx tipor3 /proc/"$APP_PID"/task/*/comm | wc -l)
+[ "$own" -eq 1 ] || fail "$own threads named tipor3 run once the window is up: $(cat /proc/"$APP_PID"/task/*/comm | tr '\n' ' ')"
+pass "no thread of the program's own runs beside the main thread"
+
 # On a bare X server the root window shows the server's own shape, which
 # has no name: only the window's cursor, from the cursor theme, has one.
 xdotool mousemove --window "$MAIN_WINDOW" 320 20

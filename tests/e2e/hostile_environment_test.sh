@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What a user's odd machine may do to the program: no display, a broken font
-# file, a home folder that is missing or read-only, an unusual locale.
+# What a user's odd machine may do to the program: no display, a platform the
+# toolkit lacks, a broken font file, a home folder that is missing or
+# read-only, an unusual locale.
 source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
 # No display: one line naming the problem, and a failure status.  The
@@ -20,6 +21,14 @@ done
 pass "without a display it says so in one line and fails"
 
 start_xvfb
+
+# Every other problem is the toolkit's to tell, in its own words.
+status=0
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=nosuch "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?
+[ "$status" -ne 0 ] || fail "with an unknown platform the program exited with success"
+grep -q 'Could not find the Qt platform plugin "nosuch"' "$WORK/err" || fail "the toolkit's message was not passed on: $(cat "$WORK/err")"
+grep -q "cannot open" "$WORK/err" && fail "an unknown platform was reported as a display that cannot be opened"
+pass "the toolkit's own message about an unknown platform reaches the user unchanged"
 
 # How the program looks and behaves at home, for comparison.
 reference_images

@@ -1,4 +1,5 @@
 #include "ui/common/display_font.h"
+#include "platform/platform.h"
 #include "ui/common/font_watcher.h"
 
 #include <QApplication>
@@ -56,13 +57,20 @@ private slots:
         QCOMPARE(loaded.count(), 0);
     }
 
-    void standardFoldersAreTheUsersAndTheSystems()
+    void theWatchedFoldersAreTheUsersAndTheSystems()
     {
-        const QStringList folders = FontWatcher::standardFolders();
+        const QStringList folders = platform::fontFolders();
+#ifdef Q_OS_WIN
+        QVERIFY(folders.contains(QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"))
+                                 + QStringLiteral("/Microsoft/Windows/Fonts")));
+        QVERIFY(folders.contains(QDir::fromNativeSeparators(qEnvironmentVariable("WINDIR")) + QStringLiteral("/Fonts"),
+                                 Qt::CaseInsensitive));
+#else
         QVERIFY(folders.contains(QDir::home().filePath(QStringLiteral(".fonts"))));
         QVERIFY(folders.contains(QDir::home().filePath(QStringLiteral(".local/share/fonts")))
                 || folders.contains(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/fonts")));
         QVERIFY(folders.contains(QStringLiteral("/usr/share/fonts")));
+#endif
     }
 
 private:

@@ -1,7 +1,6 @@
 #include "ui/common/display_font.h"
 
 #include "ui/common/fonts.h"
-#include "ui/common/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +11,7 @@ namespace tipor3::display_font {
 
 bool load()
 {
-    if (isInstalled())
+    if (isAvailable())
         return true;
     for (const QString &path : bundledFiles()) {
         if (loadFile(path))
@@ -20,8 +19,6 @@ bool load()
     }
     return false;
 }
-
-bool isInstalled() { return platform::hasInstalledFamily(fonts::kDisplayFamily); }
 
 bool isAvailable() { return QFontDatabase::families().contains(fonts::kDisplayFamily); }
 
@@ -38,11 +35,9 @@ bool loadFile(const QString &path)
     return false;
 }
 
-QStringList bundledFiles() { return bundledFiles(QCoreApplication::applicationDirPath()); }
-
-QStringList bundledFiles(const QString &programFolder)
+QStringList bundledFiles()
 {
-    const QDir programDir(programFolder);
+    const QDir programDir(QCoreApplication::applicationDirPath());
     return {
         programDir.filePath(QStringLiteral("font.ttf")),
         QDir::cleanPath(programDir.filePath(QStringLiteral(TIPOR3_DATA_FROM_BIN "/font.ttf"))),

@@ -17,20 +17,12 @@ bool load();
 // Whether the toolkit can draw the display font, installed or loaded.
 bool isAvailable();
 
-// Whether the system's font configuration has the family: installed, or
-// added to it from font.ttf while the program started.
-bool isInstalled();
-
 // Loads one font file if it holds the display family; true on success.
 bool loadFile(const QString &path);
 
 // Where a font.ttf shipped with the program may lie, relative to the
 // executable (never the current folder).
 QStringList bundledFiles();
-
-// The same for a program in PROGRAM-FOLDER, asked before the application
-// object exists.
-QStringList bundledFiles(const QString &programFolder);
 
 } // namespace display_font
 

@@ -1,5 +1,6 @@
 #include "ui/common/font_watcher.h"
 
+#include "platform/platform.h"
 #include "ui/common/display_font.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QWidget>
 
 namespace tipor3 {
@@ -47,19 +47,9 @@ FontWatcher::FontWatcher(QStringList folders, QObject *parent)
     watch();
 }
 
-QStringList FontWatcher::standardFolders()
-{
-    QStringList folders;
-    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        folders.append(QDir(data).filePath(QStringLiteral("fonts")));
-    folders.append(QDir::home().filePath(QStringLiteral(".fonts")));
-    folders.removeDuplicates();
-    return folders;
-}
-
 void FontWatcher::watchForDisplayFont()
 {
-    auto *watcher = new FontWatcher(standardFolders(), qApp);
+    auto *watcher = new FontWatcher(platform::fontFolders(), qApp);
     connect(watcher, &FontWatcher::displayFontLoaded, watcher, [watcher] {
         refreshFonts();
         watcher->deleteLater();

@@ -20,9 +20,6 @@ public:
     // until a display font turns up in one of them.
     explicit FontWatcher(QStringList folders, QObject *parent = nullptr);
 
-    // The user's and the system's font folders.
-    static QStringList standardFolders();
-
     // Watches the standard folders until the missing display font arrives,
     // then redraws every widget with it.
     static void watchForDisplayFont();

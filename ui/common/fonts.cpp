@@ -1,9 +1,8 @@
 #include "ui/common/fonts.h"
 
-#include "ui/common/platform.h"
 #include "ui/common/units.h"
 
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <optional>
@@ -37,10 +36,10 @@ QString g_arial = kArial;
 QString g_msSansSerif = kMsSansSerif;
 
 // The first installed of the free families, or none.
-QString installedFreeSans()
+QString installedFreeSans(const QStringList &installed)
 {
     for (const QString &family : kFreeSans) {
-        if (platform::hasInstalledFamily(family))
+        if (installed.contains(family))
             return family;
     }
     return {};
@@ -61,8 +60,6 @@ QFont desktopUnshaped()
     return font;
 }
 
-void prepareFace(const QFont &font) { QFontMetrics(font).horizontalAdvance(QLatin1Char('A')); }
-
 // Asked for a family the system lacks, the toolkit first sorts every
 // installed font by the font configuration's rules, once for each style and
 // script, before it takes a substitute: 0.3 ms for the window's three faces
@@ -70,12 +67,13 @@ void prepareFace(const QFont &font) { QFontMetrics(font).horizontalAdvance(QLati
 // stand-in itself spares that.
 void chooseStandIns()
 {
+    const QStringList installed = QFontDatabase::families();
     std::optional<QString> freeSans; // looked up once, if either lacks
-    const auto standInFor = [&freeSans](const QString &family) {
-        if (platform::hasInstalledFamily(family))
+    const auto standInFor = [&](const QString &family) {
+        if (installed.contains(family))
             return family;
         if (!freeSans)
-            freeSans = installedFreeSans();
+            freeSans = installedFreeSans(installed);
         return freeSans->isEmpty() ? family : *freeSans;
     };
     g_arial = standInFor(kArial);

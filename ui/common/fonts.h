@@ -26,10 +26,6 @@ QFont msSansSerif(double points, Style style = Style::Regular);
 // desktop's, and follow it when it changes them.
 QFont desktopUnshaped();
 
-// Sets FONT's face up now, with its hinting, which the first text measured
-// or drawn in it would do otherwise.
-void prepareFace(const QFont &font);
-
 // Chooses the families "Arial" and "MS Sans Serif" are drawn with: each
 // itself where the system has it, else the first installed of the
 // metric-compatible free families.  Call before the first of their fonts.

@@ -4,7 +4,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
 #include "ui/common/place.h"
-#include "ui/common/platform.h"
+#include "platform/platform.h"
 #include "ui/dialogs/separator_line.h"
 
 #include <QApplication>

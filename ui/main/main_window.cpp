@@ -1,12 +1,10 @@
 #include "ui/main/main_window.h"
 
-#include "ui/common/backing_store.h"
 #include "ui/common/coloured_button.h"
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
 #include "ui/common/place.h"
-#include "ui/common/platform.h"
-#include "ui/common/side_thread.h"
+#include "platform/platform.h"
 #include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
@@ -16,16 +14,12 @@
 #include "ui/main/text_line_label.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -66,19 +60,6 @@ void fillBackground(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-// The menu bar is made with an icon of the style's, a PNG image, which the
-// toolkit reads only after it has loaded every image-format plugin to ask
-// whether one of them reads PNG instead.  Asked the same on a side thread,
-// the toolkit loads them there, and hands them to the main thread.
-std::jthread loadImagePluginsBeside()
-{
-    return startBeside([] {
-        QBuffer nothing;
-        nothing.open(QIODevice::ReadOnly);
-        QImageReader(&nothing, "png").canRead();
-    });
-}
-
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
@@ -94,10 +75,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     // manager can tell the frame while the window is built.  The size itself
     // follows from the layout, with the menu bar.
     setFixedSize(controls::mainClient.size());
-    const platform::FrameQuestion frame(this);
-    // Answered and loaded while the window is built, and joined before it is shown.
-    const std::jthread cursorQuestions = platform::askCursorQuestionsBeside();
-    const std::jthread imagePlugins = loadImagePluginsBeside();
+    platform::askForFrame(this);
 
     m_client = new QWidget(this);
     m_client->setObjectName(controls::mainClient.objectName());
@@ -109,11 +87,6 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     m_keys = new QButtonGroup(this);
     connect(m_keys, &QButtonGroup::idClicked, this,
             [this](int id) { m_composition.press(keyAt(id)); });
-    // The first label starts the accessibility bridge, which waits for the
-    // session-bus connection being made beside the window's construction.
-    // The display face, which the keys and text frames need anyway, is set
-    // up first, while the connection is made.
-    fonts::prepareFace(fonts::display(fonts::kLargePoints));
     buildBanner();
     buildKeys(KeyGroup::Letter);
     buildTextFrames();
@@ -127,9 +100,8 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     showTexts();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    placeCentred(frame);
-    m_framedByManager = frame.asked();
-    m_backingStorePages = prepareBackingStore(this);
+    layout()->activate();
+    platform::placeCentred(this);
 }
 
 MainWindow::~MainWindow()
@@ -174,6 +146,8 @@ void MainWindow::showAbout()
 {
     if (!m_about)
         m_about = new AboutDialog;
+    // The dialog has no taskbar button: minimised, it comes back only this way.
+    m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
@@ -316,64 +290,6 @@ FontHelpPanel *MainWindow::fontHelpPanel()
         setTabOrder(m_colourPanel ? m_colourPanel->closeButton() : m_colourButton, m_fontHelpPanel->testButton());
     }
     return m_fontHelpPanel;
-}
-
-void MainWindow::placeCentred(const platform::FrameQuestion &frame)
-{
-    layout()->activate();
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    // Centred as the user sees it: with the frame the window manager adds.
-    const QMargins margins = frame.answer().value_or(QMargins());
-    const QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(margins),
-                                            screen->availableGeometry());
-    setGeometry(outer.marginsRemoved(margins));
-}
-
-void MainWindow::setVisible(bool visible)
-{
-    QMainWindow::setVisible(visible);
-    if (visible && !std::exchange(m_shownBefore, true)) {
-        if (m_framedByManager)
-            paintBeforeExposed();
-        else
-            prepareFirstPaint();
-    }
-}
-
-// The window system answers the window's first show with an expose event,
-// and only then would the window paint.  Under a window manager, which
-// frames the window first, the expose comes 4 to 10 ms after the map
-// request, later than the whole paint would be done: the window paints
-// into its backing store meanwhile, and the expose then only puts that
-// picture on the screen.  The toolkit paints a window only while it counts
-// it as mapped, which it does from the expose on: the window counts as
-// mapped while it paints, and as before after.  The frame is asked only
-// through X11: over Wayland, a surface must not show a picture before the
-// compositor has configured it.
-void MainWindow::paintBeforeExposed()
-{
-    if (testAttribute(Qt::WA_Mapped))
-        return;
-    setAttribute(Qt::WA_Mapped);
-    repaint();
-    setAttribute(Qt::WA_Mapped, false);
-}
-
-// Where no manager frames windows, the expose comes a round trip after the
-// map request, sooner than a paint would be done.  The first paint sets up
-// two faces that nothing has used before, the banner's and the command
-// buttons' bold one, and loads the advances of their texts' glyphs: done
-// meanwhile, the wait for the expose is spent on that.  The buttons'
-// captions are drawn in rectangles, spaced by the leading of their font for
-// text of no script in particular: to the toolkit, a face of its own.
-void MainWindow::prepareFirstPaint() const
-{
-    QFontMetrics(m_banner->font(), m_banner).horizontalAdvance(m_banner->text());
-    const QFontMetricsF command(m_cleanButton->font(), m_cleanButton);
-    command.leading();
-    command.horizontalAdvance(m_cleanButton->text() + m_colourButton->text());
 }
 
 void MainWindow::changeEvent(QEvent *event)

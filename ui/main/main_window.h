@@ -9,7 +9,6 @@
 #include <QPointer>
 
 #include <memory>
-#include <thread>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -25,10 +24,6 @@ class ColourPanel;
 class FontHelpPanel;
 class TextLineLabel;
 class UsageHelpWindow;
-
-namespace platform {
-class FrameQuestion;
-}
 
 // Form1: the on-screen ЙЦУКЕН keyboard, the composed text and the keys to
 // type for it, mirrored into the title.
@@ -63,8 +58,6 @@ public:
     UsageHelpWindow *usageHelpWindow() const;
     AboutDialog *aboutDialog() const;
 
-    void setVisible(bool visible) override;
-
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -75,11 +68,8 @@ private:
     void buildCommandButtons();
     void buildMenuBar();
     void chainFocus();
-    void paintBeforeExposed();
-    void prepareFirstPaint() const;
     ColourPanel *colourPanel();
     FontHelpPanel *fontHelpPanel();
-    void placeCentred(const platform::FrameQuestion &frame);
 
     const KeyDef &keyAt(int id) const;
     void showTexts();
@@ -101,9 +91,6 @@ private:
     FontHelpPanel *m_fontHelpPanel = nullptr;
     QPointer<UsageHelpWindow> m_usageHelp;
     QPointer<AboutDialog> m_about;
-    std::jthread m_backingStorePages;
-    bool m_framedByManager = false;
-    bool m_shownBefore = false;
 };
 
 } // namespace tipor3

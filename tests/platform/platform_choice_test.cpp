@@ -1,8 +1,8 @@
-#include "app/startup.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
-namespace tipor3 {
+namespace tipor3::platform {
 namespace {
 
 struct Session {
@@ -31,4 +31,4 @@ INSTANTIATE_TEST_SUITE_P(Sessions, PlatformChoice,
                          [](const auto &info) { return std::to_string(info.index); });
 
 } // namespace
-} // namespace tipor3
+} // namespace tipor3::platform

@@ -7,17 +7,7 @@ under_wm || fail "this test runs under a window manager (TIPOR3_WM)"
 start_xvfb
 start_program
 
-# The window with its frame lies in the middle of the work area.
-read -r left right top bottom <<<"$(frame_extents "$MAIN_WINDOW")"
-[ -n "$bottom" ] || fail "$TIPOR3_WM gave the main window no frame"
-eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-place=$(window_place "$MAIN_WINDOW")
-read -r _ _ area_width area_height _ <<<"$(xprop -root _NET_WORKAREA | sed 's/.* = //; s/,//g')"
-outer_x=$((${place%,*} - left)) outer_y=$((${place#*,} - top))
-outer_width=$((WIDTH + left + right)) outer_height=$((HEIGHT + top + bottom))
-centred() { local d=$((2 * $1 + $2 - $3)); [ "$d" -ge -1 ] && [ "$d" -le 1 ]; }
-centred "$outer_x" "$outer_width" "$area_width" && centred "$outer_y" "$outer_height" "$area_height" \
-    || fail "the framed window ${outer_width}x${outer_height} lies at $outer_x,$outer_y in ${area_width}x${area_height}"
+expect_centred_with_frame "$MAIN_WINDOW"
 pass "the main window is centred with its frame"
 
 actions=$(xprop -id "$MAIN_WINDOW" _NET_WM_ALLOWED_ACTIONS)
@@ -58,18 +48,33 @@ actions=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
 grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the About dialog cannot be closed: $actions"
 grep -Eq "_NET_WM_ACTION_(MAXIMIZE_HORZ|RESIZE)" <<<"$actions" && fail "the About dialog can be resized: $actions"
 # Its frame has a close box and no minimise or maximise box (the Motif
-# decorations the window asks for).  openbox offers minimise in the window
-# menu of every normal window whatever it asks for; xfwm4 follows the window.
+# decorations the window asks for).  openbox and KWin offer minimise for
+# every normal window whatever it asks for; xfwm4 and mutter follow the window.
 read -r _ _ decorations _ <<<"$(xprop -id "$about" _MOTIF_WM_HINTS | sed 's/.* = //; s/,//g')"
 (((decorations & 0x61) == 0)) || fail "the About dialog asks for more boxes than close: decorations $decorations"
-if [ "$TIPOR3_WM" != openbox ]; then
-    grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && fail "the About dialog can be minimised: $actions"
-fi
+case $TIPOR3_WM in
+    openbox | kwin) ;;
+    *) grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && fail "the About dialog can be minimised: $actions" ;;
+esac
 poll 50 stacked_above "$about" "$MAIN_WINDOW" || fail "the About dialog opened below the main window"
 # A click on a part of the main window that the dialog leaves free.
 xdotool mousemove --window "$MAIN_WINDOW" 620 500 click 1
 poll 50 stacked_above "$MAIN_WINDOW" "$about" || fail "a click on the main window left the About dialog above it"
 pass "About opens at its place without a taskbar entry, and a click brings the main window above it"
+
+# Where the manager lets the user minimise the dialog, which has no taskbar
+# entry to bring it back, About brings it back, shown and above.
+if grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions"; then
+    iconic() { xprop -id "$1" WM_STATE | grep -q 'window state: Iconic'; }
+    shown_normally() { xprop -id "$1" WM_STATE | grep -q 'window state: Normal'; }
+    xdotool windowminimize "$about"
+    poll 50 iconic "$about" || fail "$TIPOR3_WM did not minimise the About dialog"
+    open_help_item 2   # About
+    poll 50 shown_normally "$about" || fail "About left the minimised dialog minimised"
+    poll 50 stacked_above "$about" "$MAIN_WINDOW" || fail "the About dialog came back below the main window"
+    [ "$(titled_windows '^About Tipor3$' --all | wc -l)" -eq 1 ] || fail "About made a second dialog"
+    pass "About brings the minimised dialog back, above the main window"
+fi
 
 close_window "$MAIN_WINDOW"
 expect_program_exit

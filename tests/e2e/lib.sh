@@ -7,7 +7,7 @@
 # produce (a window mapped or gone, a title, pixels drawn and still) and fail
 # the test, saying what they saw, when it does not come.
 # SLOW=N gives every wait N times as long, for a program under valgrind.
-# TIPOR3_WM=openbox|xfwm4 runs the test under that window manager.
+# TIPOR3_WM=openbox|xfwm4|mutter|kwin runs the test under that window manager.
 
 set -euo pipefail
 
@@ -102,14 +102,23 @@ start_session_bus() {
 start_wm() {
     mkdir -p "$WORK/wm-home"
     [ -n "$BUS_PID" ] || start_session_bus
+    # KWin answers no frame question: it is ready once it frames a window.
+    local ready=("$X_WM_READY" 0.1)
     case $1 in
         openbox) env HOME="$WORK/wm-home" openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
         xfwm4) env HOME="$WORK/wm-home" xfwm4 --compositor=off --sm-client-disable >"$WORK/wm.log" 2>&1 & ;;
+        mutter) env HOME="$WORK/wm-home" XDG_RUNTIME_DIR="$WORK" mutter --x11 --replace --sm-disable \
+            >"$WORK/wm.log" 2>&1 & ;;
+        kwin)
+            env HOME="$WORK/wm-home" XDG_RUNTIME_DIR="$WORK" QT_QPA_PLATFORM=xcb kwin_x11 --replace \
+                >"$WORK/wm.log" 2>&1 &
+            ready=("$X_WM_READY" 0.5 --map)
+            ;;
         *) fail "unknown window manager $1" ;;
     esac
     WM_PID=$!
     poll 150 wm_is_running || fail "$1 did not start: $(cat "$WORK/wm.log")"
-    poll 150 "$X_WM_READY" 0.1 || fail "$1 answers no frame question: $(cat "$WORK/wm.log")"
+    poll 150 "${ready[@]}" || fail "$1 frames no window: $(cat "$WORK/wm.log")"
 }
 
 # start_weston [--xwayland]: a headless Wayland compositor of this test's
@@ -249,6 +258,29 @@ move_window() {
 # frame_extents WINDOW: the frame the window manager draws, "LEFT RIGHT TOP BOTTOM".
 frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
+}
+
+# centred_with_frame WINDOW: whether the window with its frame lies in the
+# middle of the work area, give or take a pixel.
+centred_with_frame() {
+    local left right top bottom place area_width area_height WIDTH HEIGHT
+    read -r left right top bottom <<<"$(frame_extents "$1")"
+    [ -n "$bottom" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    place=$(window_place "$1")
+    read -r _ _ area_width area_height _ <<<"$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d ,)"
+    if [ -z "$area_height" ]; then
+        # KWin names no work area where no panel takes space: it is the screen.
+        read -r area_width area_height <<<"$(xwininfo -root | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')"
+    fi
+    local dx=$((2 * (${place%,*} - left) + WIDTH + left + right - area_width))
+    local dy=$((2 * (${place#*,} - top) + HEIGHT + top + bottom - area_height))
+    [ "$dx" -ge -2 ] && [ "$dx" -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le 2 ]
+}
+
+# expect_centred_with_frame WINDOW: waits for the framed window to be centred.
+expect_centred_with_frame() {
+    poll 20 centred_with_frame "$1" || fail "the window $(xdotool getwindowgeometry "$1" | tr '\n' ' ') with the frame [$(frame_extents "$1")] is not centred in the work area [$(xprop -root _NET_WORKAREA)]"
 }
 
 # stacked_above A B: whether the window manager stacks window A above B.

@@ -1,9 +1,10 @@
 // Whether the window manager answers questions yet: a manager announces
 // itself on the root window before its start is done, and openbox drops
-// what it is asked until then.  Usage: x_wm_ready SECONDS
-// Asks the frame of a window of its own once (_NET_REQUEST_FRAME_EXTENTS)
-// and exits 0 when the answer comes, 1 when none came in SECONDS or the X
-// server could not be reached.
+// what it is asked until then.  Usage: x_wm_ready SECONDS [--map]
+// Asks the frame of a window of its own once (_NET_REQUEST_FRAME_EXTENTS),
+// or with --map shows the window, for a manager that tells the frame only
+// once it has framed a window, and exits 0 when the frame is told, 1 when
+// it was not in SECONDS or the X server could not be reached.
 #include "x_client.h"
 
 #include <poll.h>
@@ -11,12 +12,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
-    const double seconds = argc == 2 ? std::atof(argv[1]) : 0;
-    if (seconds <= 0) {
-        std::fprintf(stderr, "usage: %s SECONDS\n", argv[0]);
+    const double seconds = argc >= 2 ? std::atof(argv[1]) : 0;
+    const bool map = argc == 3 && std::strcmp(argv[2], "--map") == 0;
+    if (seconds <= 0 || argc > 3 || (argc == 3 && !map)) {
+        std::fprintf(stderr, "usage: %s SECONDS [--map]\n", argv[0]);
         return 2;
     }
     xcb_connection_t *c = x_client::connect(argv[0]);
@@ -34,8 +37,11 @@ int main(int argc, char *argv[])
     question.format = 32;
     question.window = window;
     question.type = x_client::atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&question));
+    if (map)
+        xcb_map_window(c, window);
+    else
+        xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&question));
     xcb_flush(c);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

@@ -265,6 +265,35 @@ private slots:
         QCOMPARE(test::topLevelCount<AboutDialog>(), 1);
     }
 
+    void aboutBringsBackAMinimisedDialog()
+    {
+        AboutDialog *about = openAbout();
+        about->showMinimized();
+        QTRY_VERIFY(about->isMinimized());
+        m_window->showAbout();
+        QCOMPARE(m_window->aboutDialog(), about);
+        QVERIFY(!about->isMinimized());
+        QVERIFY(about->isVisible());
+    }
+
+    // A title bar the toolkit draws itself offers maximise on every window.
+    void fixedSizeWindowsAreNeverMaximised_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::newRow("main window") << false;
+        QTest::newRow("About dialog") << true;
+    }
+
+    void fixedSizeWindowsAreNeverMaximised()
+    {
+        QFETCH(bool, about);
+        QWidget *window = about ? static_cast<QWidget *>(openAbout()) : m_window.get();
+        const QRect before = window->geometry();
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        QTRY_VERIFY(!(window->windowState() & Qt::WindowMaximized));
+        QCOMPARE(window->geometry(), before);
+    }
+
     void secondaryWindowsGoWithTheMainWindow()
     {
         QPointer<UsageHelpWindow> help = openUsageHelp();

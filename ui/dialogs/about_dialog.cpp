@@ -1,6 +1,7 @@
 #include "ui/dialogs/about_dialog.h"
 
 #include "ui/common/application_text.h"
+#include "ui/common/fixed_size.h"
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
 #include "ui/common/place.h"
@@ -93,6 +94,12 @@ void AboutDialog::setVisible(bool visible)
         platform::keepOutOfTaskbar(this);
     }
     QDialog::setVisible(visible);
+}
+
+void AboutDialog::changeEvent(QEvent *event)
+{
+    refuseMaximise(this, event);
+    QDialog::changeEvent(event);
 }
 
 void AboutDialog::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include "ui/common/coloured_button.h"
+#include "ui/common/fixed_size.h"
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
 #include "ui/common/place.h"
@@ -297,6 +298,7 @@ void MainWindow::changeEvent(QEvent *event)
     // The text labels show as much as fits, which depends on the font.
     if (event->type() == QEvent::FontChange)
         showTexts();
+    refuseMaximise(this, event);
     QMainWindow::changeEvent(event);
 }
 

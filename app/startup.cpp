@@ -8,6 +8,7 @@
 #include "ui/common/fonts.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSettings>
 
 namespace tipor3 {
@@ -22,14 +23,19 @@ void prepareApplication()
     QApplication::setApplicationVersion(applicationText(ApplicationInfo::version));
     QApplication::setDesktopFileName(QStringLiteral("org.tipor3.Tipor3"));
     // Nothing outlives a run.  The toolkit's colour dialog would keep the
-    // user's custom colours in the user's settings, so that scope points
-    // where no file can be made: they last for this run only.
+    // user's custom colours in the user's settings (on Windows, in the
+    // registry), so settings are files, and that scope points where no file
+    // can be made: they last for this run only.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+        QSettings::setPath(format, QSettings::UserScope, QProcess::nullDevice());
 
     // The menu bar is part of the window's layout, never exported to a
     // global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // One look everywhere, for which the layout's captions are measured:
+    // the toolkit's own style, as on most Linux desktops.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(app_icon::icon());
 
     if (!display_font::load())

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Compiles the Windows resource script as a Windows build does and reads the
-# version information back from the compiled resource.
+# Reads the version information and the icon back from the Windows
+# resources: from the resource script compiled as a Windows build does, or
+# from the built executable itself.
 set -euo pipefail
-rc=${1:?usage: $0 RC-FILE}
+input=${1:?usage: $0 RC-FILE|EXE-FILE}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED -D_WIN32 -D_WIN64 \
-    -I/usr/x86_64-w64-mingw32/include -c 65001 -i "$rc" -O res -o "$work/tipor3.res" \
-    || fail "windres rejects $rc"
-x86_64-w64-mingw32-windres -J res -i "$work/tipor3.res" -O rc -o "$work/decoded.rc"
+case $input in
+    *.exe)
+        x86_64-w64-mingw32-windres -i "$input" -O rc -o "$work/decoded.rc" || fail "no resources in $input"
+        ;;
+    *)
+        x86_64-w64-mingw32-windres --preprocessor=cpp --preprocessor-arg=-DRC_INVOKED -D_WIN32 -D_WIN64 \
+            -I/usr/x86_64-w64-mingw32/include -c 65001 -i "$input" -O res -o "$work/tipor3.res" \
+            || fail "windres rejects $input"
+        x86_64-w64-mingw32-windres -J res -i "$work/tipor3.res" -O rc -o "$work/decoded.rc"
+        ;;
+esac
 decoded=$(tr -d '\r' <"$work/decoded.rc")
 
 expect() { grep -qF -- "$1" <<<"$decoded" || fail "the compiled resource lacks: $1"; }
@@ -30,4 +38,4 @@ grep -q 'VALUE "Comments", ".' <<<"$decoded" || fail "no Comments notice"
 entries=$(grep -c '^ *VALUE "[A-Za-z]*", "' <<<"$decoded")
 [ "$entries" -eq 7 ] || fail "expected seven string entries, found $entries"
 grep -q 'RT_GROUP_ICON' <<<"$decoded" && grep -q 'Has 3 elements' <<<"$decoded" || fail "the icon is missing"
-echo "ok: the version resource carries 3.0.0.0 and its string entries"
+echo "ok: the resources of $(basename "$input") carry 3.0.0.0, the string entries and the icon"

@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QPushButton>
+#include <QtEndian>
 #include <QtTest>
 
 namespace tipor3 {
@@ -33,16 +34,43 @@ private slots:
         QVERIFY(drawn != rendering(*key, QStringLiteral("DejaVu Sans"), QStringLiteral("\u0419")));
     }
 
+    // A damaged font.ttf beside the program is passed over: the toolkit would
+    // read past the end of a file whose table directory lies.
+    void aBrokenOrForeignFontFileIsNotTaken_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("wellFormed");
+        const QByteArray font = fileContents(QCoreApplication::applicationDirPath() + QStringLiteral("/font.ttf"));
+        QVERIFY(display_font::isWellFormedFont(font));
+        QTest::newRow("not a font") << QByteArray("\0\1\0\0 not a font", 16) << false;
+        QTest::newRow("truncated") << font.left(3000) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QByteArray manyTables = font;
+        manyTables[4] = '\x7f';
+        QTest::newRow("directory past the end") << manyTables << false;
+        QTest::newRow("names past the end") << withNamesAt(font, 0xffff) << false;
+        QTest::newRow("another family")
+            << fileContents(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) << true;
+    }
+
     void aBrokenOrForeignFontFileIsNotTaken()
     {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, wellFormed);
+        QCOMPARE(display_font::isWellFormedFont(contents), wellFormed);
         QTemporaryDir dir;
-        const QString broken = dir.filePath(QStringLiteral("font.ttf"));
-        QFile file(broken);
+        const QString path = dir.filePath(QStringLiteral("font.ttf"));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\0\1\0\0 not a font", 16);
+        file.write(contents);
         file.close();
-        QVERIFY(!display_font::loadFile(broken));
-        QVERIFY(!display_font::loadFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(!display_font::loadFile(path));
+        QVERIFY(!display_font::isAvailable());
+    }
+
+    void aMissingFileIsNotTaken()
+    {
+        QTemporaryDir dir;
         QVERIFY(!display_font::loadFile(dir.filePath(QStringLiteral("missing.ttf"))));
         QVERIFY(!display_font::isAvailable());
     }
@@ -73,6 +101,27 @@ private slots:
     }
 
 private:
+    static QByteArray fileContents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // FONT with the strings of its naming table said to start at OFFSET
+    // within the table.
+    static QByteArray withNamesAt(QByteArray font, quint16 offset)
+    {
+        const int tables = static_cast<uchar>(font[4]) << 8 | static_cast<uchar>(font[5]);
+        for (int i = 0; i < tables; ++i) {
+            const int record = 12 + 16 * i;
+            if (font.mid(record, 4) != "name")
+                continue;
+            const int at = qFromBigEndian<quint32>(font.constData() + record + 8);
+            qToBigEndian(offset, font.data() + at + 4);
+        }
+        return font;
+    }
+
     // How a button like `key` looks with `text` in `family`.
     static QImage rendering(const ColouredButton &key, const QString &family, const QString &text)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ bool isAvailable();
 
 // Loads one font file if it holds the display family; true on success.
 bool loadFile(const QString &path);
+
+// Whether DATA is a TrueType or OpenType font whose tables, and the strings
+// of its naming table, lie within it.
+bool isWellFormedFont(const QByteArray &data);
 
 // Where a font.ttf shipped with the program may lie, relative to the
 // executable (never the current folder).

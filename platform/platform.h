@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,12 @@ void askForFrame(QWidget *window);
 // centred again then, unless it has been moved meanwhile.  Never waits for
 // the window manager.
 void placeCentred(QWidget *window);
+
+// Opens the system's colour chooser modally over PARENT, starting from
+// CURRENT: on Windows the system's own dialog, elsewhere the toolkit's.
+// Nothing when the user cancels.  The chooser's custom colours last for the
+// run: they are kept nowhere.
+std::optional<QColor> askColour(QWidget *parent, const QColor &current);
 
 // The folders where fonts are installed for the user and for the system,
 // which the program watches for the display font.

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -304,6 +305,14 @@ void placeCentred(QWidget *window)
     window->winId();
     const auto [extents] = atoms<1>(c, {"_NET_FRAME_EXTENTS"});
     (new FrameWatch(window, extents))->place(frameExtents(c, window, extents));
+}
+
+std::optional<QColor> askColour(QWidget *parent, const QColor &current)
+{
+    const QColor chosen = QColorDialog::getColor(current, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }
 
 QStringList fontFolders()

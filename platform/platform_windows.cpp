@@ -7,7 +7,10 @@
 #include <QWindow>
 
 #include <windows.h>
+#include <commdlg.h>
 #include <shlobj.h>
+
+#include <array>
 
 namespace tipor3::platform {
 namespace {
@@ -38,13 +41,18 @@ void setExactTitle(QWidget *window, const QString &title)
         SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 }
 
-// A tool window has no taskbar button; the toolkit gives one to every
-// window without owner otherwise.
+// Windows gives a taskbar button to every window without an owner.  Owned
+// by a window of its own that is never shown, the window keeps its frame
+// and stays free of the program's other windows.
 void keepOutOfTaskbar(QWidget *window)
 {
-    const auto handle = reinterpret_cast<HWND>(window->winId());
-    const LONG_PTR style = GetWindowLongPtrW(handle, GWL_EXSTYLE);
-    SetWindowLongPtrW(handle, GWL_EXSTYLE, (style | WS_EX_TOOLWINDOW) & ~WS_EX_APPWINDOW);
+    window->winId();
+    if (!window->windowHandle() || window->windowHandle()->transientParent())
+        return;
+    auto *owner = new QWindow;
+    static_cast<QObject *>(owner)->setParent(window);
+    owner->create();
+    window->windowHandle()->setTransientParent(owner);
 }
 
 // The system tells the frame of a window as soon as it exists.
@@ -60,6 +68,27 @@ void placeCentred(QWidget *window)
     window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(margins),
                                             screen->availableGeometry())
                             .marginsRemoved(margins));
+}
+
+// The common dialog's colour chooser.  The toolkit's own colour dialog
+// would keep the custom colours in the registry; here they last for the run.
+std::optional<QColor> askColour(QWidget *parent, const QColor &current)
+{
+    static std::array<COLORREF, 16> custom = [] {
+        std::array<COLORREF, 16> white;
+        white.fill(RGB(255, 255, 255));
+        return white;
+    }();
+    CHOOSECOLORW chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = parent ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    const QColor start = current.toRgb();
+    chooser.rgbResult = RGB(start.red(), start.green(), start.blue());
+    chooser.lpCustColors = custom.data();
+    chooser.Flags = CC_RGBINIT | CC_ANYCOLOR;
+    if (!ChooseColorW(&chooser))
+        return std::nullopt;
+    return QColor(GetRValue(chooser.rgbResult), GetGValue(chooser.rgbResult), GetBValue(chooser.rgbResult));
 }
 
 // Fonts installed for the user alone, and for everyone.

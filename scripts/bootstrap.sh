@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs what Tipor3 needs from Debian, builds it, then starts it ("run")
-# or runs every test ("test").  Safe to repeat: it installs only what is missing.
+# Installs what Tipor3 needs from Debian, builds it, then starts it ("run"),
+# runs every test ("test": the Linux build's, then the Windows build's under
+# Wine), or builds the Windows archive ("windows").  Safe to repeat: it
+# installs only what is missing, and builds the toolkit for Windows once.
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|windows" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test) ;; *) usage ;; esac
+case "$mode" in run|test|windows) ;; *) usage ;; esac
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TIPOR3_BUILD_DIR:-$root/build}
+windows_build=${TIPOR3_WINDOWS_BUILD_DIR:-$root/build-windows}
 
 run_packages=(
     cmake ninja-build g++ pkg-config
@@ -23,8 +26,16 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev lintian file fontconfig valgrind
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
+windows_packages=(
+    cmake ninja-build dpkg-dev qt6-base-dev python3 python3-fonttools fonts-liberation2
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
+    wine wine64 xvfb xauth xdotool x11-utils imagemagick openbox wmctrl dbus-daemon libxcb1-dev pkg-config
+)
 packages=("${run_packages[@]}")
-[ "$mode" = test ] && packages+=("${test_packages[@]}")
+case $mode in
+    test) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
+    windows) packages=("${windows_packages[@]}") ;;
+esac
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
@@ -51,9 +62,37 @@ configure_and_build() {
     cmake --build "$build" --parallel
 }
 
+# The Windows build: the toolkit from its cache (built on first use), then
+# Tipor3 against it, with Wine running what the build runs.
+build_for_windows() {
+    local qt tests=OFF linux_build=
+    [ "$mode" = test ] && tests=ON linux_build=$build
+    qt=$("$root/scripts/windows_toolkit.sh" | tail -n1)
+    mkdir -p "$windows_build"
+    cmake -S "$root" -B "$windows_build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine_run.sh;$windows_build/wine" \
+        -DCMAKE_BUILD_TYPE=Release -DTIPOR3_BUILD_TESTS=$tests -DTIPOR3_LINUX_BUILD_DIR="$linux_build" \
+        >"$windows_build/configure.log" 2>&1 \
+        || { cat "$windows_build/configure.log" >&2; exit 1; }
+    cmake --build "$windows_build" --parallel
+}
+
 install_missing
-configure_and_build
-if [ "$mode" = run ]; then
-    exec "$build/bin/tipor3"
-fi
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+case $mode in
+    run)
+        configure_and_build
+        exec "$build/bin/tipor3"
+        ;;
+    test)
+        configure_and_build
+        ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+        build_for_windows
+        "$root/tests/windows/ctest_under_wine.sh" "$windows_build"
+        ;;
+    windows)
+        build_for_windows
+        ls "$windows_build"/Tipor3-*-windows-x86_64.zip
+        ;;
+esac

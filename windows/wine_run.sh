@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # wine_run.sh PREFIX PROGRAM [ARGUMENT...]: runs a Windows program of the
 # build under Wine, in the build's own Wine prefix PREFIX (made on first
-# use), without Wine's own chatter.  The build names it as its emulator.
+# use), without Wine's own chatter, and passes on what it printed once it
+# has ended.  The build names it as its emulator.
 set -euo pipefail
 export WINEPREFIX=${1:?usage: $0 PREFIX PROGRAM [ARGUMENT...]}
 shift
@@ -20,4 +21,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     [ -f "$WINEPREFIX/system.reg" ] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
     flock -u 9
 fi
-exec wine "$@"
+# Wine's own services, started by the first program that needs them,
+# outlive it and keep what it was given as output open: a pipe the caller
+# reads to its end would never end.  So the program writes to a file, which
+# is passed on when it is done.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+wine "$@" </dev/null >"$output" 2>&1 || status=$?
+cat "$output"
+exit $status

@@ -1,6 +1,6 @@
 #include "ui/main/colour_chooser.h"
 
-#include <QColorDialog>
+#include "platform/platform.h"
 
 namespace tipor3 {
 
@@ -15,10 +15,7 @@ bool ColourChooser::showColour(QWidget *parent)
 
 std::optional<QColor> DialogColourChooser::ask(QWidget *parent, const QColor &current)
 {
-    const QColor chosen = QColorDialog::getColor(current, parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return chosen;
+    return platform::askColour(parent, current);
 }
 
 } // namespace tipor3

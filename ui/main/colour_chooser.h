@@ -28,7 +28,7 @@ private:
     QColor m_colour = Qt::black;
 };
 
-// The chooser the program uses: the toolkit's colour dialog.
+// The chooser the program uses: the system's colour dialog.
 class DialogColourChooser final : public ColourChooser {
 protected:
     std::optional<QColor> ask(QWidget *parent, const QColor &current) override;

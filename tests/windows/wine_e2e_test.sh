@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# wine_e2e_test.sh FOLDER: the Windows program in FOLDER (the archive's
+# Tipor3 folder), under Wine on an X server with a window manager, driven
+# from outside as a user would: the main window, keys, CLEAN, both panels,
+# the colour chooser, the usage-help window, About, one close; the key faces
+# with font.ttf beside the program and without; and nothing kept afterwards.
+folder=${1:?usage: $0 FOLDER}
+source "${TIPOR3_E2E_LIB:?}" "$folder/Tipor3.exe"
+WINE_RUN=${WINE_RUN:?}
+
+start_xvfb
+# How the Linux build shows the key Й, for comparison.
+if [ -n "${TIPOR3_LINUX_PROGRAM:-}" ]; then
+    PROGRAM=$TIPOR3_LINUX_PROGRAM
+    start_program
+    key_image "$WORK/key-on-linux.png"
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+    PROGRAM=$folder/Tipor3.exe
+fi
+# A Wine prefix of this test's own, made before the program starts.
+RUN_UNDER="$WINE_RUN $WORK/wine"
+$WINE_RUN "$WORK/wine" cmd /c exit || fail "Wine does not start"
+touch "$WORK/before-the-runs"
+
+start_program
+expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
+# The program centres its window with the frame Windows reports; under Wine
+# the X window manager draws a frame of its own size, so the two differ by
+# the difference of the frames.
+read -r left right top bottom <<<"$(frame_extents "$MAIN_WINDOW")"
+eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+place=$(window_place "$MAIN_WINDOW")
+dx=$((2 * (${place%,*} - left) + WIDTH + left + right - 1280))
+dy=$((2 * (${place#*,} - top) + HEIGHT + top + bottom - 1024))
+((dx >= -16 && dx <= 16 && dy >= -16 && dy <= 16)) \
+    || fail "the main window ${WIDTH}x${HEIGHT} at $place with the frame [$left $right $top $bottom] is not centred"
+pass "the main window is titled tIPOR 3.0 BY MIRNEL and centred"
+
+compose
+click_twips $CLEAN_BUTTON    # CLEAN
+expect_title "$MAIN_WINDOW" ""
+pass "keys compose and re-title the window, and CLEAN empties the title"
+
+background() { pixel "$MAIN_WINDOW" 4 $(($(client_top) + 50)); }
+before=$(background)
+click_twips $COLOUR_BUTTON    # COLOR
+expect_panel_over_keys "COLOR"
+click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
+chooser=$(wait_for_titled '^(Select Color|Color)$') || fail "ИЗМЕНИТЬ opened no colour dialog: $(program_state)"
+xdotool windowfocus --sync "$chooser" key Escape
+expect_untitled '^(Select Color|Color)$'
+[ "$(background)" = "$before" ] || fail "cancelling the colour dialog turned the background $(background) from $before"
+# OK takes the colour the chooser starts from: black, before the first choice.
+click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
+chooser=$(wait_for_titled '^(Select Color|Color)$') || fail "the second ИЗМЕНИТЬ opened no colour dialog"
+xdotool windowfocus --sync "$chooser" key Return
+expect_untitled '^(Select Color|Color)$'
+expect_pixel "$MAIN_WINDOW" 4 $(($(client_top) + 50)) "#000000" "the background after OK"
+click_twips $CLOSE_COLOUR_BUTTON    # ЗАКРЫТЬ
+expect_keys_uncovered "ЗАКРЫТЬ"
+pass "COLOR opens the colour panel, the colour dialog's cancel changes nothing and its OK sets the colour, ЗАКРЫТЬ closes it"
+
+open_help_item 0   # What a...?
+expect_panel_over_keys "What a...?"
+click_twips $FONT_TEST_BUTTON
+expect_keys_uncovered "the font-help panel's button"
+pass "What a...? opens the font-help panel and its button closes it"
+
+open_help_item 1   # Proga
+help=$(wait_for_titled '^HELP!!!$') || fail "Proga shows no window titled HELP!!!"
+click_in "$help" $USAGE_HELP_OK_BUTTON   # OK
+expect_untitled '^HELP!!!$'
+open_help_item 1
+[ "$(wait_for_titled '^HELP!!!$')" = "$help" ] || fail "the second Proga did not show the same window"
+click_in "$help" $USAGE_HELP_OK_BUTTON
+expect_untitled '^HELP!!!$'
+pass "Proga shows HELP!!!, OK hides it and Proga shows it again"
+
+open_help_item 2   # About
+about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
+poll 50 eval 'xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR' \
+    || fail "the About dialog has a taskbar entry: $(xprop -id "$about" _NET_WM_STATE)"
+click_in "$about" $ABOUT_OK_BUTTON   # OK
+expect_untitled '^About Tipor3$'
+[ -z "$(titled_windows '^About Tipor3$' --all)" ] || fail "OK left the About dialog behind"
+pass "About opens without a taskbar entry, and OK destroys it"
+
+key_image "$WORK/key-with-font.png"
+close_window "$MAIN_WINDOW"
+expect_program_exit
+pass "one close ends the program"
+
+# Without font.ttf beside it the keys show the Windows-1252 letters of the codes.
+mkdir -p "$WORK/alone"
+cp -r "$folder"/. "$WORK/alone/"
+rm "$WORK/alone/font.ttf"
+PROGRAM=$WORK/alone/Tipor3.exe
+start_program
+key_image "$WORK/key-without-font.png"
+same_image "$WORK/key-with-font.png" "$WORK/key-without-font.png" && fail "Й looks the same without font.ttf"
+close_window "$MAIN_WINDOW"
+expect_program_exit
+if [ -n "${TIPOR3_LINUX_PROGRAM:-}" ]; then
+    why=$(looks_alike "$WORK/key-with-font.png" "$WORK/key-on-linux.png") || fail "Й under Wine does not look as on Linux: $why"
+fi
+pass "the key faces read as Cyrillic with font.ttf beside the program, and otherwise not"
+
+# Nothing kept: neither the registry nor the user's folders hold anything of the runs.
+WINEPREFIX=$WORK/wine wineserver -w
+grep -il 'tipor3\|qtproject' "$WORK"/wine/*.reg && fail "the registry holds: $(grep -i 'tipor3\|qtproject' "$WORK"/wine/*.reg)"
+written=$(find "$WORK/wine/drive_c/users" -type f -newer "$WORK/before-the-runs")
+[ -z "$written" ] || fail "the runs wrote: $written"
+pass "nothing of Tipor3 or the toolkit is in the registry or the user's folders"

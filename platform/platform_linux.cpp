@@ -30,7 +30,9 @@ namespace {
 
 // Reading the font configuration and its caches takes several milliseconds,
 // which this thread spends while the toolkit connects to the display and
-// loads its plugins; the main thread enters fontconfig only after joining it.
+// loads its plugins: the window is painted in about 0.92 of the time it
+// takes without (bench/README.md).  The main thread enters fontconfig only
+// after joining it.
 std::thread g_fontConfiguration;
 
 void complain(const char *message, const QByteArray &display)

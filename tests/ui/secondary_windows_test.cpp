@@ -123,6 +123,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, hides);
         QPointer<UsageHelpWindow> help = openUsageHelp();
+        // Keys reach the window the user is in; under Wine it becomes active
+        // a moment after it is shown.
+        QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help->okButton(), Qt::Key(key));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(help);

@@ -99,12 +99,20 @@ PROGRAM=$WORK/alone/Tipor3.exe
 start_program
 key_image "$WORK/key-without-font.png"
 same_image "$WORK/key-with-font.png" "$WORK/key-without-font.png" && fail "Й looks the same without font.ttf"
-close_window "$MAIN_WINDOW"
-expect_program_exit
 if [ -n "${TIPOR3_LINUX_PROGRAM:-}" ]; then
     why=$(looks_alike "$WORK/key-with-font.png" "$WORK/key-on-linux.png") || fail "Й under Wine does not look as on Linux: $why"
 fi
 pass "the key faces read as Cyrillic with font.ttf beside the program, and otherwise not"
+
+# Copied into the Fonts folder, as the help text says, the font is taken
+# while the program runs: no restart.
+cp "$folder/font.ttf" "$WORK/wine/drive_c/windows/Fonts/font.ttf"
+key_shows_font() { key_image "$WORK/key-now.png"; same_image "$WORK/key-now.png" "$WORK/key-with-font.png"; }
+poll 100 key_shows_font || fail "Й did not turn Cyrillic once font.ttf was in the Fonts folder"
+close_window "$MAIN_WINDOW"
+expect_program_exit
+rm "$WORK/wine/drive_c/windows/Fonts/font.ttf"
+pass "font.ttf copied into the Fonts folder is taken without a restart"
 
 # Nothing kept: neither the registry nor the user's folders hold anything of the runs.
 WINEPREFIX=$WORK/wine wineserver -w

@@ -89,7 +89,8 @@ case $mode in
         configure_and_build
         ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
         build_for_windows
-        "$root/tests/windows/ctest_under_wine.sh" "$windows_build"
+        # Each widget test brings its own X server and Wine server.
+        ctest --test-dir "$windows_build" --output-on-failure --parallel "$(nproc)"
         ;;
     windows)
         build_for_windows

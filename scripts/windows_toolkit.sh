@@ -6,7 +6,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cache=${TIPOR3_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tipor3-windows}
+cache=${TIPOR3_WINDOWS_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/tipor3-windows}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 
 # The host's Qt builds the tools (moc, rcc, uic) the cross build runs, so the

@@ -22,11 +22,10 @@ void prepareApplication()
     QApplication::setOrganizationName(QStringLiteral("Tipor3"));
     QApplication::setApplicationVersion(applicationText(ApplicationInfo::version));
     QApplication::setDesktopFileName(QStringLiteral("org.tipor3.Tipor3"));
-    // Nothing outlives a run.  The toolkit's colour dialog would keep the
-    // user's custom colours in the user's settings (on Windows, in the
-    // registry), so settings are files, and that scope points where no file
-    // can be made: they last for this run only.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    // Nothing outlives a run.  The toolkit's colour dialog, where the program
+    // uses it, would keep the user's custom colours in the user's settings,
+    // so that scope points where no file can be made: they last for this
+    // run only.
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QProcess::nullDevice());
 

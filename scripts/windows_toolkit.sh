@@ -40,7 +40,6 @@ mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sourc
 
 # The source package is fetched through a private sources list, lists and
 # cache: the machine's own apt configuration stays as it is.
-upstream=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/-[^-]*$//')
 cat >"$work/apt/sources.list" <<LIST
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
@@ -57,7 +56,6 @@ apt_private=(
 apt-get "${apt_private[@]}" -qq update
 (cd "$work/src" && apt-get "${apt_private[@]}" -qq source --download-only "qt6-base=$version")
 dpkg-source --no-check -x "$work/src"/qt6-base_*.dsc "$work/src/qtbase" >/dev/null
-[ -n "$upstream" ]
 
 cmake -S "$work/src/qtbase" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -260,10 +260,10 @@ frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
 }
 
-# centred_with_frame WINDOW: whether the window with its frame lies in the
-# middle of the work area, give or take a pixel.
+# centred_with_frame WINDOW [PIXELS]: whether the window with its frame lies
+# in the middle of the work area, give or take a pixel (or PIXELS / 2).
 centred_with_frame() {
-    local left right top bottom place area_width area_height WIDTH HEIGHT
+    local slack=${2:-2} left right top bottom place area_width area_height WIDTH HEIGHT
     read -r left right top bottom <<<"$(frame_extents "$1")"
     [ -n "$bottom" ] || return 1
     eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -275,12 +275,12 @@ centred_with_frame() {
     fi
     local dx=$((2 * (${place%,*} - left) + WIDTH + left + right - area_width))
     local dy=$((2 * (${place#*,} - top) + HEIGHT + top + bottom - area_height))
-    [ "$dx" -ge -2 ] && [ "$dx" -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le 2 ]
+    ((dx >= -slack && dx <= slack && dy >= -slack && dy <= slack))
 }
 
-# expect_centred_with_frame WINDOW: waits for the framed window to be centred.
+# expect_centred_with_frame WINDOW [PIXELS]: waits for the framed window to be centred.
 expect_centred_with_frame() {
-    poll 20 centred_with_frame "$1" || fail "the window $(xdotool getwindowgeometry "$1" | tr '\n' ' ') with the frame [$(frame_extents "$1")] is not centred in the work area [$(xprop -root _NET_WORKAREA)]"
+    poll 20 centred_with_frame "$1" "${2:-2}" || fail "the window $(xdotool getwindowgeometry "$1" | tr '\n' ' ') with the frame [$(frame_extents "$1")] is not centred in the work area [$(xprop -root _NET_WORKAREA)]"
 }
 
 # stacked_above A B: whether the window manager stacks window A above B.
@@ -482,6 +482,16 @@ looks_alike() {
         echo "colour areas differ: $areas"
         return 1
     fi
+}
+
+# colour_dialog_answer TITLE-REGEX KEY: clicks ИЗМЕНИТЬ on the open colour
+# panel, answers the colour dialog it opens with KEY and waits for it to go.
+colour_dialog_answer() {
+    local chooser
+    click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
+    chooser=$(wait_for_titled "$1") || fail "ИЗМЕНИТЬ opened no colour dialog: $(program_state)"
+    xdotool windowfocus --sync "$chooser" key "$2"
+    expect_untitled "$1"
 }
 
 # compose: clicks Й, the space key and Я, as a user does, and waits for the title.

@@ -21,10 +21,7 @@ expect_title "$MAIN_WINDOW" ""
 expect_keys_uncovered "at start"
 click_twips $COLOUR_BUTTON    # COLOR
 expect_panel_over_keys "COLOR"
-click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
-chooser=$(wait_for_titled '^Select Color$') || fail "no colour dialog"
-xdotool windowfocus --sync "$chooser" key Escape
-expect_untitled '^Select Color$'
+colour_dialog_answer '^Select Color$' Escape
 click_twips $CLOSE_COLOUR_BUTTON    # ЗАКРЫТЬ
 expect_keys_uncovered "ЗАКРЫТЬ"
 pass "colour panel and colour dialog"

@@ -28,13 +28,7 @@ expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
 # The program centres its window with the frame Windows reports; under Wine
 # the X window manager draws a frame of its own size, so the two differ by
 # the difference of the frames.
-read -r left right top bottom <<<"$(frame_extents "$MAIN_WINDOW")"
-eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-place=$(window_place "$MAIN_WINDOW")
-dx=$((2 * (${place%,*} - left) + WIDTH + left + right - 1280))
-dy=$((2 * (${place#*,} - top) + HEIGHT + top + bottom - 1024))
-((dx >= -16 && dx <= 16 && dy >= -16 && dy <= 16)) \
-    || fail "the main window ${WIDTH}x${HEIGHT} at $place with the frame [$left $right $top $bottom] is not centred"
+expect_centred_with_frame "$MAIN_WINDOW" 16
 pass "the main window is titled tIPOR 3.0 BY MIRNEL and centred"
 
 compose
@@ -46,16 +40,10 @@ background() { pixel "$MAIN_WINDOW" 4 $(($(client_top) + 50)); }
 before=$(background)
 click_twips $COLOUR_BUTTON    # COLOR
 expect_panel_over_keys "COLOR"
-click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
-chooser=$(wait_for_titled '^(Select Color|Color)$') || fail "ИЗМЕНИТЬ opened no colour dialog: $(program_state)"
-xdotool windowfocus --sync "$chooser" key Escape
-expect_untitled '^(Select Color|Color)$'
+colour_dialog_answer '^Color$' Escape
 [ "$(background)" = "$before" ] || fail "cancelling the colour dialog turned the background $(background) from $before"
 # OK takes the colour the chooser starts from: black, before the first choice.
-click_twips $CHANGE_COLOUR_BUTTON    # ИЗМЕНИТЬ
-chooser=$(wait_for_titled '^(Select Color|Color)$') || fail "the second ИЗМЕНИТЬ opened no colour dialog"
-xdotool windowfocus --sync "$chooser" key Return
-expect_untitled '^(Select Color|Color)$'
+colour_dialog_answer '^Color$' Return
 expect_pixel "$MAIN_WINDOW" 4 $(($(client_top) + 50)) "#000000" "the background after OK"
 click_twips $CLOSE_COLOUR_BUTTON    # ЗАКРЫТЬ
 expect_keys_uncovered "ЗАКРЫТЬ"

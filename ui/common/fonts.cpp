@@ -5,8 +5,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <optional>
-
 namespace tipor3::fonts {
 namespace {
 
@@ -68,13 +66,9 @@ QFont desktopUnshaped()
 void chooseStandIns()
 {
     const QStringList installed = QFontDatabase::families();
-    std::optional<QString> freeSans; // looked up once, if either lacks
+    const QString freeSans = installedFreeSans(installed);
     const auto standInFor = [&](const QString &family) {
-        if (installed.contains(family))
-            return family;
-        if (!freeSans)
-            freeSans = installedFreeSans(installed);
-        return freeSans->isEmpty() ? family : *freeSans;
+        return installed.contains(family) || freeSans.isEmpty() ? family : freeSans;
     };
     g_arial = standInFor(kArial);
     g_msSansSerif = standInFor(kMsSansSerif);

@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
+class QScreen;
+class QWindow;
 
 // What the program asks of the operating system beyond the toolkit, behind
 // one seam: platform_linux.cpp (X11, Wayland and fontconfig) and
-// platform_windows.cpp.  No widget speaks to the system itself.
+// platform_windows.cpp.  No widget speaks to the system itself, and the seam
+// knows windows, not widgets.
 namespace tipor3::platform {
 
 // Call first in main(), before the application object exists.  Where the
@@ -24,31 +26,31 @@ bool prepareProcess();
 // Call once the application object exists, before the first font is used.
 void finishPreparing();
 
-// Sets the window's title to exactly TITLE.  The toolkit puts the
-// application's name into a title left empty; here an empty title stays empty.
-void setExactTitle(QWidget *window, const QString &title);
+// The toolkit puts the application's name into a title left empty; this
+// makes an empty title of WINDOW stay empty.  Call after setting the title.
+void keepTitleExact(QWindow *window, const QString &title);
 
 // Keeps a window without owner out of the taskbar.  Call on the window
 // before every show.
-void keepOutOfTaskbar(QWidget *window);
+void keepOutOfTaskbar(QWindow *window);
 
-// Asks the window manager which frame it will draw around WINDOW, not shown
-// yet, once its kind and size are set.  The answer comes while the window
-// is built, in time for placeCentred().
-void askForFrame(QWidget *window);
+// Centres WINDOW, a fixed-size top-level not shown yet, on SCREEN together
+// with the frame the window manager adds.  Call once the window's kind,
+// title and size are set: the frame is asked for at once, while the window
+// is built, and the window is placed as it is shown.  Where the manager
+// tells the frame only once it has framed the window, the window is centred
+// once more then, unless it has been moved meanwhile; after that it is the
+// user's.  Never waits for the window manager.
+void placeCentred(QWindow *window, QScreen *screen);
 
-// Places the fixed-size top-level WINDOW, not shown yet, centred on its
-// screen together with the frame the window manager adds.  Where the frame
-// is known only once the manager has framed the window, the window is
-// centred again then, unless it has been moved meanwhile.  Never waits for
-// the window manager.
-void placeCentred(QWidget *window);
+// Whether the system has a colour chooser of its own that askColour() opens;
+// elsewhere the program uses the toolkit's.
+bool hasColourChooser();
 
 // Opens the system's colour chooser modally over PARENT, starting from
-// CURRENT: on Windows the system's own dialog, elsewhere the toolkit's.
-// Nothing when the user cancels.  The chooser's custom colours last for the
-// run: they are kept nowhere.
-std::optional<QColor> askColour(QWidget *parent, const QColor &current);
+// CURRENT.  Nothing when the user cancels.  The chooser's custom colours
+// last for the run: they are kept nowhere.
+std::optional<QColor> askColour(QWindow *parent, const QColor &current);
 
 // The folders where fonts are installed for the user and for the system,
 // which the program watches for the display font.

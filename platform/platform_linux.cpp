@@ -1,18 +1,21 @@
 #include "platform/platform.h"
 
+#include "platform/centred.h"
+
 #include <QAbstractNativeEventFilter>
-#include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStyle>
-#include <QWidget>
+#include <QWindow>
 
 #include <fontconfig/fontconfig.h>
 #include <xcb/xcb.h>
 
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,18 +24,73 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace tipor3::platform {
 namespace {
 
 // Reading the font configuration and its caches takes several milliseconds,
 // which this thread spends while the toolkit connects to the display and
-// loads its plugins: the window is painted in about 0.92 of the time it
-// takes without (bench/README.md).  The main thread enters fontconfig only
-// after joining it.
+// loads its plugins (bench/README.md gives what it saves).  The main thread
+// enters fontconfig only after joining it.
 std::thread g_fontConfiguration;
+
+// Threads the toolkit starts while the application object is made: one
+// reads the X server's events, one serves the session bus.
+constexpr int kToolkitThreads = 2;
+
+// The thread pays only where a processor is free to run it beside the main
+// thread and the X server, and it costs address space (a heap of its own):
+// it is not started where that space is limited.
+bool fontConfigurationThreadPays()
+{
+    cpu_set_t processors;
+    CPU_ZERO(&processors);
+    if (sched_getaffinity(0, sizeof processors, &processors) != 0 || CPU_COUNT(&processors) < 3)
+        return false;
+    rlimit space{};
+    return getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur == RLIM_INFINITY;
+}
+
+int threadsOfThisProcess()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("Threads:"))
+            return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+// Whether COUNT more threads can run at once.  Where the system allows the
+// user no more (ulimit -u), the toolkit would map a window that never
+// answers, its event reader never started.  The probes are gone, and their
+// places free again, when this returns.
+bool threadsCanStart(int count)
+{
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::thread> probes;
+    bool started = true;
+    try {
+        for (int i = 0; i < count; ++i)
+            probes.emplace_back([released] { released.wait(); });
+    } catch (const std::system_error &) {
+        started = false;
+    }
+    release.set_value();
+    for (std::thread &probe : probes)
+        probe.join();
+    // A joined thread still holds its place until the system has reaped it.
+    while (threadsOfThisProcess() > 1)
+        std::this_thread::yield();
+    return started;
+}
 
 void complain(const char *message, const QByteArray &display)
 {
@@ -141,17 +199,19 @@ bool windowManagerSupports(xcb_connection_t *c, xcb_window_t root, xcb_atom_t su
     return supported;
 }
 
-// The frame the window manager draws around WINDOW, in the window's own
-// pixels (the manager gives it in the screen's); none where it has not said.
-QMargins frameExtents(xcb_connection_t *c, const QWidget *window, xcb_atom_t extents)
+// The frame the window manager said it will draw around WINDOW, not mapped
+// yet, in the window's own pixels (the manager gives it in the screen's);
+// none where it has not said.  The toolkit reads the frame only once the
+// window is mapped.
+QMargins announcedFrame(xcb_connection_t *c, const QWindow *window, xcb_atom_t extents)
 {
-    const auto id = static_cast<xcb_window_t>(window->internalWinId());
+    const auto id = static_cast<xcb_window_t>(window->winId());
     xcb_get_property_reply_t *reply =
         xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     QMargins margins;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
         const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        const qreal ratio = window->devicePixelRatioF();
+        const qreal ratio = window->devicePixelRatio();
         const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
         margins = QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
     }
@@ -159,40 +219,47 @@ QMargins frameExtents(xcb_connection_t *c, const QWidget *window, xcb_atom_t ext
     return margins;
 }
 
-// Where WINDOW's own area lies, centred on the screen with MARGINS around it.
-QRect centred(const QWidget *window, const QMargins &margins)
-{
-    const QScreen *screen = window->screen();
-    if (!screen)
-        return window->geometry();
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(margins),
-                               screen->availableGeometry())
-        .marginsRemoved(margins);
-}
-
-// Centres a window again whenever the window manager tells its frame, as
-// long as the window is where the program put it.  KWin tells the frame only
-// once it has framed the window, and every manager tells it in the screen's
-// pixels, which differ from the window's on a scaled screen.
-class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
+// Places a window as it is shown, with the frame the manager announced.
+// KWin announces none: it tells the frame only once it has framed the
+// window, in a property change that moves nothing, so the toolkit, which
+// reads the frame again only when the window moves, does not see it; the
+// window is centred once more then, unless it has been moved meanwhile.
+// Then it is done: later frame changes and moves are the user's and the
+// manager's.  Without X there is no frame to know: Wayland lets no client
+// place its windows, and offscreen draws none.
+class Centring final : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameWatch(QWidget *window, xcb_atom_t extents)
+    Centring(QWindow *window, QScreen *screen, xcb_atom_t extents)
         : QObject(window)
         , m_window(window)
-        , m_id(static_cast<xcb_window_t>(window->internalWinId()))
+        , m_screen(screen)
         , m_extents(extents)
     {
-        qGuiApp->installNativeEventFilter(this);
+        connect(screen, &QObject::destroyed, this, &QObject::deleteLater);
+        window->installEventFilter(this);
     }
 
-    ~FrameWatch() override { qGuiApp->removeNativeEventFilter(this); }
-
-    void place(const QMargins &margins)
+    ~Centring() override
     {
-        const QRect where = centred(m_window, margins);
-        if (where != m_window->geometry())
-            m_window->setGeometry(where);
-        m_placed = where.topLeft();
+        if (m_watchingFrame)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        m_window->removeEventFilter(this);
+        xcb_connection_t *c = connection();
+        const QMargins frame = c ? announcedFrame(c, m_window, m_extents) : QMargins();
+        place(frame);
+        if (c && frame.isNull() && m_extents != XCB_ATOM_NONE) {
+            qGuiApp->installNativeEventFilter(this);
+            m_watchingFrame = true;
+        } else {
+            deleteLater();
+        }
+        return false;
     }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
@@ -203,19 +270,46 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-        if (change->window != m_id || change->atom != m_extents || change->state != XCB_PROPERTY_NEW_VALUE)
+        if (change->window != static_cast<xcb_window_t>(m_window->winId()) || change->atom != m_extents
+            || change->state != XCB_PROPERTY_NEW_VALUE)
             return false;
-        if (m_window->geometry().topLeft() == m_placed)
-            place(frameExtents(connection(), m_window, m_extents));
+        const QMargins frame = announcedFrame(connection(), m_window, m_extents);
+        if (frame.isNull())
+            return false;
+        if (m_window->position() == m_placed)
+            place(frame);
+        deleteLater();
         return false;
     }
 
 private:
-    QWidget *m_window;
-    xcb_window_t m_id;
+    void place(const QMargins &frame)
+    {
+        const QRect where = centred(m_window, m_screen, frame);
+        m_placed = where.topLeft();
+        m_window->setGeometry(where);
+    }
+
+    QWindow *m_window;
+    QScreen *m_screen;
     xcb_atom_t m_extents;
     QPoint m_placed;
+    bool m_watchingFrame = false;
 };
+
+// Asks the window manager which frame it will draw around the window with
+// id ID, not mapped yet; the answer comes while the window is built.
+void askForFrame(xcb_connection_t *c, xcb_window_t root, xcb_atom_t request, xcb_window_t id)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
+}
 
 } // namespace
 
@@ -237,11 +331,14 @@ bool prepareProcess()
     if (!displayOpens())
         return false;
     declineSessionBusStart();
-    try {
-        g_fontConfiguration = std::thread([] { FcInit(); });
-    } catch (const std::system_error &) {
-        // Without a thread the toolkit reads the configuration itself, later.
+    const bool fontThread = fontConfigurationThreadPays();
+    if (!threadsCanStart(kToolkitThreads + (fontThread ? 1 : 0))) {
+        std::fprintf(stderr, "tipor3: no thread could be made: the system allows this user no more "
+                             "(ulimit -u); close some programs and start Tipor3 again\n");
+        return false;
     }
+    if (fontThread)
+        g_fontConfiguration = std::thread([] { FcInit(); });
     return true;
 }
 
@@ -251,11 +348,10 @@ void finishPreparing()
         g_fontConfiguration.join();
 }
 
-void setExactTitle(QWidget *window, const QString &title)
+void keepTitleExact(QWindow *window, const QString &title)
 {
-    window->setWindowTitle(title);
     xcb_connection_t *c = connection();
-    if (!title.isEmpty() || !c || !window->testAttribute(Qt::WA_WState_Created))
+    if (!title.isEmpty() || !c || !window || !window->handle())
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const auto [name, utf8] = atoms<2>(c, {"_NET_WM_NAME", "UTF8_STRING"});
@@ -264,7 +360,7 @@ void setExactTitle(QWidget *window, const QString &title)
     xcb_flush(c);
 }
 
-void keepOutOfTaskbar(QWidget *window)
+void keepOutOfTaskbar(QWindow *window)
 {
     xcb_connection_t *c = connection();
     if (!c)
@@ -275,46 +371,27 @@ void keepOutOfTaskbar(QWidget *window)
     xcb_flush(c);
 }
 
-void askForFrame(QWidget *window)
+void placeCentred(QWindow *window, QScreen *screen)
 {
-    xcb_connection_t *c = connection();
-    if (!c)
+    if (!screen)
         return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const auto [supportedList, request] = atoms<2>(c, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS"});
-    if (!screen || !windowManagerSupports(c, screen->root, supportedList, request))
-        return;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = request;
-    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
-}
-
-void placeCentred(QWidget *window)
-{
-    xcb_connection_t *c = connection();
-    if (!c) {
-        // Wayland lets no client place its windows; offscreen has no frames.
-        window->setGeometry(centred(window, {}));
-        return;
+    // Without a window manager that tells frames there is none to wait for.
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    if (xcb_connection_t *c = connection()) {
+        const auto [supportedList, told, request] =
+            atoms<3>(c, {"_NET_SUPPORTED", "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS"});
+        const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (root && windowManagerSupports(c, root->root, supportedList, told))
+            extents = told;
+        if (root && windowManagerSupports(c, root->root, supportedList, request))
+            askForFrame(c, root->root, request, static_cast<xcb_window_t>(window->winId()));
     }
-    window->winId();
-    const auto [extents] = atoms<1>(c, {"_NET_FRAME_EXTENTS"});
-    (new FrameWatch(window, extents))->place(frameExtents(c, window, extents));
+    new Centring(window, screen, extents);
 }
 
-std::optional<QColor> askColour(QWidget *parent, const QColor &current)
-{
-    const QColor chosen = QColorDialog::getColor(current, parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return chosen;
-}
+bool hasColourChooser() { return false; }
+
+std::optional<QColor> askColour(QWindow *, const QColor &) { return std::nullopt; }
 
 QStringList fontFolders()
 {

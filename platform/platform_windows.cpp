@@ -1,9 +1,10 @@
 #include "platform/platform.h"
 
+#include "platform/centred.h"
+
 #include <QDir>
+#include <QEvent>
 #include <QScreen>
-#include <QStyle>
-#include <QWidget>
 #include <QWindow>
 
 #include <windows.h>
@@ -34,45 +35,70 @@ void finishPreparing() {}
 
 // The toolkit gives a window with an empty title the program's name; the
 // system's own call leaves it empty.
-void setExactTitle(QWidget *window, const QString &title)
+void keepTitleExact(QWindow *window, const QString &title)
 {
-    window->setWindowTitle(title);
-    if (title.isEmpty() && window->testAttribute(Qt::WA_WState_Created))
+    if (title.isEmpty() && window && window->handle())
         SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 }
 
 // Windows gives a taskbar button to every window without an owner.  Owned
 // by a window of its own that is never shown, the window keeps its frame
 // and stays free of the program's other windows.
-void keepOutOfTaskbar(QWidget *window)
+void keepOutOfTaskbar(QWindow *window)
 {
-    window->winId();
-    if (!window->windowHandle() || window->windowHandle()->transientParent())
+    if (window->transientParent())
         return;
     auto *owner = new QWindow;
     static_cast<QObject *>(owner)->setParent(window);
     owner->create();
-    window->windowHandle()->setTransientParent(owner);
+    window->setTransientParent(owner);
 }
 
-// The system tells the frame of a window as soon as it exists.
-void askForFrame(QWidget *window) { window->winId(); }
+namespace {
 
-void placeCentred(QWidget *window)
+// The system tells a window's frame as soon as the window exists: it is
+// placed as it is shown, once.
+class Centring final : public QObject {
+public:
+    Centring(QWindow *window, QScreen *screen)
+        : QObject(window)
+        , m_window(window)
+        , m_screen(screen)
+    {
+        connect(screen, &QObject::destroyed, this, &QObject::deleteLater);
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            m_window->setGeometry(centred(m_window, m_screen, m_window->frameMargins()));
+            m_window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+    QScreen *m_screen;
+};
+
+} // namespace
+
+void placeCentred(QWindow *window, QScreen *screen)
 {
-    window->winId();
-    const QMargins margins = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    const QScreen *screen = window->screen();
     if (!screen)
         return;
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(margins),
-                                            screen->availableGeometry())
-                            .marginsRemoved(margins));
+    window->create();
+    new Centring(window, screen);
 }
+
+bool hasColourChooser() { return true; }
 
 // The common dialog's colour chooser.  The toolkit's own colour dialog
 // would keep the custom colours in the registry; here they last for the run.
-std::optional<QColor> askColour(QWidget *parent, const QColor &current)
+std::optional<QColor> askColour(QWindow *parent, const QColor &current)
 {
     static std::array<COLORREF, 16> custom = [] {
         std::array<COLORREF, 16> white;
@@ -81,7 +107,7 @@ std::optional<QColor> askColour(QWidget *parent, const QColor &current)
     }();
     CHOOSECOLORW chooser{};
     chooser.lStructSize = sizeof chooser;
-    chooser.hwndOwner = parent ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    chooser.hwndOwner = parent ? reinterpret_cast<HWND>(parent->winId()) : nullptr;
     const QColor start = current.toRgb();
     chooser.rgbResult = RGB(start.red(), start.green(), start.blue());
     chooser.lpCustColors = custom.data();

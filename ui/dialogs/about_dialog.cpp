@@ -91,7 +91,7 @@ void AboutDialog::setVisible(bool visible)
     // drops the request on every hide, so it is made before every show.
     if (visible && !isVisible()) {
         winId();
-        platform::keepOutOfTaskbar(this);
+        platform::keepOutOfTaskbar(windowHandle());
     }
     QDialog::setVisible(visible);
 }

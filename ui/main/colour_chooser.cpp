@@ -2,6 +2,9 @@
 
 #include "platform/platform.h"
 
+#include <QColorDialog>
+#include <QWidget>
+
 namespace tipor3 {
 
 bool ColourChooser::showColour(QWidget *parent)
@@ -15,7 +18,12 @@ bool ColourChooser::showColour(QWidget *parent)
 
 std::optional<QColor> DialogColourChooser::ask(QWidget *parent, const QColor &current)
 {
-    return platform::askColour(parent, current);
+    if (platform::hasColourChooser())
+        return platform::askColour(parent ? parent->window()->windowHandle() : nullptr, current);
+    const QColor chosen = QColorDialog::getColor(current, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }
 
 } // namespace tipor3

@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -53,6 +55,14 @@ QString bannerText()
               .arg(applicationText(ApplicationInfo::title), applicationText(ApplicationInfo::shortVersion));
 }
 
+// The monitor the user is at: the one holding the pointer, else the primary.
+QScreen *screenOfUser()
+{
+    if (QScreen *pointed = QGuiApplication::screenAt(QCursor::pos()))
+        return pointed;
+    return QGuiApplication::primaryScreen();
+}
+
 void fillBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -76,7 +86,8 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     // manager can tell the frame while the window is built.  The size itself
     // follows from the layout, with the menu bar.
     setFixedSize(controls::mainClient.size());
-    platform::askForFrame(this);
+    winId();
+    platform::placeCentred(windowHandle(), screenOfUser());
 
     m_client = new QWidget(this);
     m_client->setObjectName(controls::mainClient.objectName());
@@ -102,7 +113,6 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
-    platform::placeCentred(this);
 }
 
 MainWindow::~MainWindow()
@@ -312,7 +322,9 @@ void MainWindow::showComposition()
 {
     showTexts();
     const std::string &keystrokes = m_composition.keystrokeText();
-    platform::setExactTitle(this, QString::fromLatin1(keystrokes.data(), static_cast<qsizetype>(keystrokes.size())));
+    const QString title = QString::fromLatin1(keystrokes.data(), static_cast<qsizetype>(keystrokes.size()));
+    setWindowTitle(title);
+    platform::keepTitleExact(windowHandle(), title);
 }
 
 } // namespace tipor3

@@ -58,7 +58,7 @@ configure_and_build() {
     local tests=OFF
     [ "$mode" = test ] && tests=ON
     # shellcheck disable=SC2086 # TIPOR3_CMAKE_ARGS holds several arguments
-    cmake -S "$root" -B "$build" -G Ninja -DTIPOR3_BUILD_TESTS=$tests ${TIPOR3_CMAKE_ARGS:-}
+    cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=$tests ${TIPOR3_CMAKE_ARGS:-}
     cmake --build "$build" --parallel
 }
 
@@ -73,7 +73,7 @@ build_for_windows() {
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine_run.sh;$windows_build/wine" \
-        -DCMAKE_BUILD_TYPE=Release -DTIPOR3_BUILD_TESTS=$tests -DTIPOR3_LINUX_BUILD_DIR="$linux_build" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$tests -DTIPOR3_LINUX_BUILD_DIR="$linux_build" \
         >"$windows_build/configure.log" 2>&1 \
         || { cat "$windows_build/configure.log" >&2; exit 1; }
     cmake --build "$windows_build" --parallel

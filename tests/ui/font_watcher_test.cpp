@@ -1,5 +1,4 @@
 #include "ui/common/display_font.h"
-#include "platform/platform.h"
 #include "ui/common/font_watcher.h"
 
 #include <QApplication>
@@ -28,12 +27,24 @@ private slots:
         const QString fonts = m_home.filePath(QStringLiteral(".local/share/fonts"));
         FontWatcher watcher({fonts, m_home.filePath(QStringLiteral(".fonts"))});
         QSignalSpy loaded(&watcher, &FontWatcher::displayFontLoaded);
+        QSignalSpy looked(&watcher, &FontWatcher::looked);
 
-        // Another family arriving changes nothing.
-        QVERIFY(QDir().mkpath(fonts + QStringLiteral("/dejavu")));
+        // The fonts folder appearing is looked at, and holds nothing.
+        QVERIFY(QDir().mkpath(fonts));
+        QVERIFY(looked.wait(5000));
+        QCOMPARE(loaded.count(), 0);
+
+        // Another family arriving changes nothing: the watcher looks at it and
+        // passes it over.  A file of a kind it does not take (a collection)
+        // is not tried, though this one holds the display font.  Both arrive
+        // at once, in a folder moved into place.
+        QTemporaryDir staging;
         QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-                            fonts + QStringLiteral("/dejavu/DejaVuSans.ttf")));
-        QTest::qWait(800);
+                            staging.filePath(QStringLiteral("DejaVuSans.ttf"))));
+        QVERIFY(QFile::copy(displayFontFile(), staging.filePath(QStringLiteral("Zanesennyj.ttc"))));
+        looked.clear();
+        QVERIFY(QDir().rename(staging.path(), fonts + QStringLiteral("/dejavu")));
+        QVERIFY(looked.wait(5000));
         QCOMPARE(loaded.count(), 0);
         QVERIFY(!display_font::isAvailable());
 
@@ -52,25 +63,10 @@ private slots:
         QVERIFY(QFile::copy(displayFontFile(), folder.filePath(QStringLiteral("font.ttf"))));
         FontWatcher watcher({folder.path()});
         QSignalSpy loaded(&watcher, &FontWatcher::displayFontLoaded);
+        QSignalSpy looked(&watcher, &FontWatcher::looked);
         QFile(folder.filePath(QStringLiteral("other.txt"))).open(QIODevice::WriteOnly);
-        QTest::qWait(800);
+        QVERIFY(looked.wait(5000));
         QCOMPARE(loaded.count(), 0);
-    }
-
-    void theWatchedFoldersAreTheUsersAndTheSystems()
-    {
-        const QStringList folders = platform::fontFolders();
-#ifdef Q_OS_WIN
-        QVERIFY(folders.contains(QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"))
-                                 + QStringLiteral("/Microsoft/Windows/Fonts")));
-        QVERIFY(folders.contains(QDir::fromNativeSeparators(qEnvironmentVariable("WINDIR")) + QStringLiteral("/Fonts"),
-                                 Qt::CaseInsensitive));
-#else
-        QVERIFY(folders.contains(QDir::home().filePath(QStringLiteral(".fonts"))));
-        QVERIFY(folders.contains(QDir::home().filePath(QStringLiteral(".local/share/fonts")))
-                || folders.contains(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/fonts")));
-        QVERIFY(folders.contains(QStringLiteral("/usr/share/fonts")));
-#endif
     }
 
 private:

@@ -16,8 +16,9 @@ namespace {
 // Copying a font takes a moment; look once the folder has been quiet this long.
 constexpr int kSettleMilliseconds = 200;
 
-const QStringList kFontFilePatterns{QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc"),
-                                    QStringLiteral("*.TTF"), QStringLiteral("*.OTF"), QStringLiteral("*.TTC")};
+// The font files the font check takes: one face to a file (no collections).
+const QStringList kFontFilePatterns{QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.TTF"),
+                                    QStringLiteral("*.OTF")};
 
 QString signature(const QFileInfo &file)
 {
@@ -92,10 +93,12 @@ void FontWatcher::scan()
             if (tryFile(path)) {
                 m_watcher.removePaths(m_watcher.files() + m_watcher.directories());
                 emit displayFontLoaded(path);
+                emit looked();
                 return;
             }
         }
     }
+    emit looked();
 }
 
 bool FontWatcher::tryFile(const QString &path)

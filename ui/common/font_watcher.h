@@ -26,6 +26,8 @@ public:
 
 signals:
     void displayFontLoaded(const QString &path);
+    // The folders changed and the watcher has looked at the fonts in them.
+    void looked();
 
 private:
     void watch();

@@ -331,8 +331,8 @@ bool prepareProcess()
     if (!displayOpens())
         return false;
     declineSessionBusStart();
-    const bool fontThread = fontConfigurationThreadPays();
-    if (!threadsCanStart(kToolkitThreads + (fontThread ? 1 : 0))) {
+    const bool fontThread = fontConfigurationThreadPays() && threadsCanStart(kToolkitThreads + 1);
+    if (!fontThread && !threadsCanStart(kToolkitThreads)) {
         std::fprintf(stderr, "tipor3: no thread could be made: the system allows this user no more "
                              "(ulimit -u); close some programs and start Tipor3 again\n");
         return false;
@@ -346,6 +346,15 @@ void finishPreparing()
 {
     if (g_fontConfiguration.joinable())
         g_fontConfiguration.join();
+    // The toolkit keeps the fonts the program hands it in fontconfig's set of
+    // application fonts.  Where that set does not exist yet, the toolkit
+    // makes it by asking fontconfig for a file of a made-up relative name,
+    // which fontconfig looks up in the folder the program was started from:
+    // a pipe of that name there would hold the start for good.  The set is
+    // made here instead: asked to add a file of no name, fontconfig makes the
+    // set and finds nothing to add, without looking in any folder.
+    if (!FcConfigGetFonts(nullptr, FcSetApplication))
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>(""));
 }
 
 void keepTitleExact(QWindow *window, const QString &title)

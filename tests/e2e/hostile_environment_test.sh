@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a user's odd machine may do to the program: no display, a platform the
 # toolkit lacks, a broken font file, a home folder that is missing or
-# read-only, an unusual locale.
+# read-only, an unusual locale, little address space, no threads to spare,
+# a pipe in the folder it is started from.
 source "${TIPOR3_E2E_LIB:-$(dirname "$0")/lib.sh}"
 
 # No display: one line naming the problem, and a failure status.  The
@@ -85,3 +86,54 @@ for locale in C ru_RU.KOI8-R POSIX; do
     expect_program_exit
 done
 pass "LANG=C, KOI8-R and POSIX leave the glyph text, keystroke text and title as they are"
+
+# starts_and_works [ENV=VALUE ...]: the program starts, composes and ends as
+# at home.  RUN_UNDER holds the limit it runs under.
+starts_and_works() {
+    start_program "$@"
+    compose
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+}
+
+# A limit on the address space that the least Qt program of the same window
+# starts under.
+if [ -n "${TIPOR3_SANITIZED:-}" ]; then
+    echo "skip: a program built with the sanitizers reserves terabytes of address space for their shadow"
+else
+    RUN_UNDER="prlimit --as=$((125 * 1024 * 1024))" starts_and_works
+    pass "under an address-space limit of 125 MiB the program starts and works"
+fi
+
+# A pipe in the folder the program is started from, at a name a library
+# might look up relative to it, is never opened: opening it would wait for
+# a writer for good.
+mkdir -p "$WORK/cwd/:"
+mkfifo "$WORK/cwd/:/non-existent"
+(cd "$WORK/cwd" && starts_and_works)
+pass "a pipe in the working folder does not hold the start"
+
+# Threads: where the system lets the user start only one more, the program
+# says so in one line and fails; with two, it starts and works.  The limit
+# binds only an unprivileged user, so the program runs as one.
+if [ -n "${TIPOR3_SANITIZED:-}" ]; then
+    echo "skip: the sanitizers' leak check starts a thread of its own at the end"
+elif [ "$(id -u)" -ne 0 ]; then
+    echo "skip: the thread limit rows need root, to run the program as another, unprivileged user"
+elif ! id nobody >/dev/null 2>&1; then
+    echo "skip: the thread limit rows need the unprivileged user nobody"
+else
+    chmod 755 "$WORK"
+    mkdir -p "$WORK/nobody-home" && chown nobody "$WORK/nobody-home"
+    # The limit counts every thread the user runs, this program's included.
+    others=$({ ps -L -u nobody --no-headers 2>/dev/null || true; } | wc -l)
+    as_nobody() { echo "prlimit --nproc=$(($1 + others)) setpriv --reuid=nobody --regid=nogroup --clear-groups"; }
+    status=0
+    env HOME="$WORK/nobody-home" XDG_RUNTIME_DIR= $(as_nobody 2) "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?
+    [ "$status" -ne 0 ] || fail "with one thread to spare the program exited with success"
+    [ "$status" -lt 128 ] || fail "with one thread to spare the program died of signal $((status - 128))"
+    [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "with one thread to spare it said: $(cat "$WORK/err")"
+    grep -q "thread" "$WORK/err" || fail "with one thread to spare it did not name the threads: $(cat "$WORK/err")"
+    RUN_UNDER=$(as_nobody 3) starts_and_works HOME="$WORK/nobody-home" XDG_RUNTIME_DIR=
+    pass "with one thread to spare the program says so in one line; with two it starts and works"
+fi

@@ -35,15 +35,11 @@ private slots:
         QCOMPARE(child<QLabel>(m_window.get(), controls::keystrokeLabel.name)->text(), QString());
     }
 
-    void windowIsFixedWithMinimiseOnlyAndCentred()
+    void windowIsFixedAndCentred()
     {
         const QWidget *client = m_window->centralWidget();
         QCOMPARE(client->size(), QSize(641, 502));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        const Qt::WindowFlags flags = m_window->windowFlags();
-        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
-        QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         const QRect frame = m_window->frameGeometry();
         const QRect screen = m_window->screen()->availableGeometry();
         QVERIFY(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);

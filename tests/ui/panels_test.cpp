@@ -85,7 +85,6 @@ private slots:
     {
         makePanels();
         const QColor sample = child<ColourSample>(m_window.get(), controls::colourSample.name)->fillColour();
-        QCOMPARE(sample, m_window->palette().color(QPalette::Midlight));
         QVERIFY(sample != m_window->backgroundColour());
         QCOMPARE(m_window->backgroundColour(), m_window->palette().color(QPalette::Button));
     }

@@ -108,28 +108,39 @@ private slots:
         QCOMPARE(help->focusWidget(), help->okButton());
     }
 
-    void usageHelpKeys_data()
+    // Keys in the window the user is in: Enter and Space press the focused
+    // button, OK, which puts the window away; Escape and letters do nothing.
+    void keysInTheSecondaryWindows_data()
     {
+        QTest::addColumn<bool>("about");
         QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("hides");
-        QTest::newRow("Return") << int(Qt::Key_Return) << true;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
-        QTest::newRow("Space") << int(Qt::Key_Space) << true;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
-        QTest::newRow("a letter") << int(Qt::Key_Q) << false;
+        QTest::addColumn<bool>("putsAway");
+        const auto row = [](const char *name, bool about, Qt::Key key, bool putsAway) {
+            QTest::newRow(name) << about << int(key) << putsAway;
+        };
+        row("usage help, Return", false, Qt::Key_Return, true);
+        row("usage help, keypad Enter", false, Qt::Key_Enter, true);
+        row("usage help, Space", false, Qt::Key_Space, true);
+        row("usage help, Escape", false, Qt::Key_Escape, false);
+        row("usage help, a letter", false, Qt::Key_Q, false);
+        row("About, Return", true, Qt::Key_Return, true);
+        row("About, keypad Enter", true, Qt::Key_Enter, true);
+        row("About, Escape", true, Qt::Key_Escape, false);
     }
-    void usageHelpKeys()
+    void keysInTheSecondaryWindows()
     {
+        QFETCH(bool, about);
         QFETCH(int, key);
-        QFETCH(bool, hides);
-        QPointer<UsageHelpWindow> help = openUsageHelp();
+        QFETCH(bool, putsAway);
+        QPointer<QWidget> window = about ? static_cast<QWidget *>(openAbout()) : openUsageHelp();
         // Keys reach the window the user is in; under Wine it becomes active
         // a moment after it is shown.
-        QVERIFY(QTest::qWaitForWindowActive(help));
-        QTest::keyClick(help->okButton(), Qt::Key(key));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->focusWidget(), Qt::Key(key));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(help);
-        QCOMPARE(help->isVisible(), !hides);
+        // OK hides the usage-help window and destroys About.
+        QCOMPARE(window.isNull() || !window->isVisible(), putsAway);
+        QCOMPARE(window.isNull(), about && putsAway);
     }
 
     void aboutIsAFixedDialogWithTitleAndVersion()
@@ -219,26 +230,6 @@ private slots:
         AboutDialog *about = openAbout();
         QCOMPARE(about->focusWidget(), child<QWidget>(about, controls::aboutOkButton.name));
         QVERIFY(about->focusWidget()->nextInFocusChain() == child<QWidget>(about, controls::aboutIcon.name));
-    }
-
-    void aboutKeys_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("Return") << int(Qt::Key_Return) << true;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
-    }
-    void aboutKeys()
-    {
-        QFETCH(int, key);
-        QFETCH(bool, closes);
-        QPointer<AboutDialog> about = openAbout();
-        QTest::keyClick(about->focusWidget(), Qt::Key(key));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(about.isNull(), closes);
-        if (!closes)
-            QVERIFY(about->isVisible());
     }
 
     void aboutOkAndCloseBoxDestroyIt_data()

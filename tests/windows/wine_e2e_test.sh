@@ -23,12 +23,27 @@ RUN_UNDER="$WINE_RUN $WORK/wine"
 $WINE_RUN "$WORK/wine" cmd /c exit || fail "Wine does not start"
 touch "$WORK/before-the-runs"
 
+# probe TITLE: what Windows holds of the window titled TITLE (window_probe).
+probe() { $WINE_RUN "$WORK/wine" "${WINDOW_PROBE:?}" "$1"; }
+# field NAME LINE: one field of a probe's line.
+field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p; s/^$1=\([^ ]*\).*/\1/p" <<<"$2" | head -n1; }
+# centred_by_windows TITLE: whether the window, with the frame Windows gives
+# it, lies centred in the work area of its monitor, to a pixel.
+centred_by_windows() {
+    local line wx wy ww wh ax ay aw ah
+    line=$(probe "$1") || return 1
+    IFS=, read -r wx wy ww wh <<<"$(field window "$line")"
+    IFS=, read -r ax ay aw ah <<<"$(field work "$line")"
+    local dx=$(((wx - ax) - (ax + aw - wx - ww))) dy=$(((wy - ay) - (ay + ah - wy - wh)))
+    ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1))
+}
+
 start_program
 expect_title "$MAIN_WINDOW" "tIPOR 3.0 BY MIRNEL"
-# The program centres its window with the frame Windows reports; under Wine
-# the X window manager draws a frame of its own size, so the two differ by
-# the difference of the frames.
-expect_centred_with_frame "$MAIN_WINDOW" 16
+# The program centres its window with the frame Windows gives it; under Wine
+# the X window manager draws a frame of its own over it, whose size differs.
+poll 50 centred_by_windows "tIPOR 3.0 BY MIRNEL" \
+    || fail "the main window is not centred with the frame Windows gives it: $(probe "tIPOR 3.0 BY MIRNEL")"
 pass "the main window is titled tIPOR 3.0 BY MIRNEL and centred"
 
 compose

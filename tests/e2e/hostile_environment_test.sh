@@ -37,10 +37,16 @@ reference_images
 # A corrupt or truncated font.ttf where the program looks for it is passed over.
 alone=$(program_alone)
 key_image_without_font=
-for damage in truncated garbage; do
+for damage in truncated garbage damaged; do
     case $damage in
         truncated) head -c 3000 "$(dirname "$PROGRAM")/font.ttf" >"$WORK/alone/font.ttf" ;;
         garbage) head -c 45000 /dev/urandom >"$WORK/alone/font.ttf" ;;
+        damaged)
+            # 4,000 bytes in the middle, the table directory left intact.
+            cp "$(dirname "$PROGRAM")/font.ttf" "$WORK/alone/font.ttf"
+            size=$(stat -c %s "$WORK/alone/font.ttf")
+            head -c 4000 /dev/urandom | dd of="$WORK/alone/font.ttf" bs=1 seek=$((size / 2)) conv=notrunc status=none
+            ;;
     esac
     PROGRAM_SAVED=$PROGRAM
     PROGRAM=$alone
@@ -55,7 +61,7 @@ for damage in truncated garbage; do
     expect_program_exit
     PROGRAM=$PROGRAM_SAVED
 done
-pass "a truncated or garbage font.ttf is ignored and the program works with the fallback"
+pass "a truncated, garbage or damaged font.ttf is ignored whole and the program works with the fallback"
 
 # A home folder that does not exist, one that is empty and ones that cannot be
 # written: read-only, and (since root writes anywhere) a plain file.

@@ -49,6 +49,11 @@ private slots:
         manyTables[4] = '\x7f';
         QTest::newRow("directory past the end") << manyTables << false;
         QTest::newRow("names past the end") << withNamesAt(font, 0xffff) << false;
+        // 4,000 bytes in the middle, the table directory left as it is.
+        QByteArray damaged = font;
+        for (qsizetype i = damaged.size() / 2; i < damaged.size() / 2 + 4000; ++i)
+            damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+        QTest::newRow("a table damaged") << damaged << false;
         QTest::newRow("another family")
             << fileContents(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) << true;
     }
@@ -108,7 +113,8 @@ private:
     }
 
     // FONT with the strings of its naming table said to start at OFFSET
-    // within the table.
+    // within the table, the table's checksum still right: the field is the
+    // high half of the table's second word.
     static QByteArray withNamesAt(QByteArray font, quint16 offset)
     {
         const int tables = static_cast<uchar>(font[4]) << 8 | static_cast<uchar>(font[5]);
@@ -117,7 +123,10 @@ private:
             if (font.mid(record, 4) != "name")
                 continue;
             const int at = qFromBigEndian<quint32>(font.constData() + record + 8);
+            const quint16 was = qFromBigEndian<quint16>(font.constData() + at + 4);
             qToBigEndian(offset, font.data() + at + 4);
+            const quint32 sum = qFromBigEndian<quint32>(font.constData() + record + 4);
+            qToBigEndian(quint32(sum + (quint32(offset) << 16) - (quint32(was) << 16)), font.data() + record + 4);
         }
         return font;
     }

@@ -27,6 +27,23 @@ bool within(const QByteArray &data, quint64 offset, quint64 length)
     return offset <= static_cast<quint64>(data.size()) && length <= static_cast<quint64>(data.size()) - offset;
 }
 
+// The sum of a table's big-endian 32-bit words, its last one padded with
+// zeros.  `head`'s sum leaves out its checkSumAdjustment, the word at 8,
+// which makes the whole file's sum come out right.
+quint32 tableChecksum(const QByteArray &data, quint32 offset, quint32 length, bool head)
+{
+    quint32 sum = 0;
+    for (quint32 at = 0; at < length; at += 4) {
+        if (head && at == 8)
+            continue;
+        quint32 word = 0;
+        for (quint32 i = 0; i < 4; ++i)
+            word = word << 8 | (at + i < length ? static_cast<uchar>(data[offset + at + i]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
 } // namespace
 
 bool isWellFormedFont(const QByteArray &data)
@@ -34,7 +51,9 @@ bool isWellFormedFont(const QByteArray &data)
     // The toolkit reads a font's tables where its directory says, and on
     // Windows it reads past the end of a file whose directory lies: every
     // table the directory names must lie within the file, and so must the
-    // strings of the naming table, which it reads for the family.
+    // strings of the naming table, which it reads for the family.  Every
+    // table must also match its checksum, so that a damaged font is used
+    // not in part but not at all.
     if (!within(data, 0, 12))
         return false;
     const quint32 version = bigEndian(data, 0, 4);
@@ -50,7 +69,11 @@ bool isWellFormedFont(const QByteArray &data)
         const quint32 length = bigEndian(data, record + 12, 4);
         if (!within(data, offset, length))
             return false;
-        if (bigEndian(data, record, 4) != 0x6E616D65 /* name */)
+        // A table damaged anywhere would draw some letters wrong, or none.
+        const quint32 tag = bigEndian(data, record, 4);
+        if (tableChecksum(data, offset, length, tag == 0x68656164 /* head */) != bigEndian(data, record + 4, 4))
+            return false;
+        if (tag != 0x6E616D65 /* name */)
             continue;
         if (length < 6)
             return false;

@@ -22,7 +22,7 @@ bool isAvailable();
 bool loadFile(const QString &path);
 
 // Whether DATA is a TrueType or OpenType font whose tables, and the strings
-// of its naming table, lie within it.
+// of its naming table, lie within it, each table matching its checksum.
 bool isWellFormedFont(const QByteArray &data);
 
 // Where a font.ttf shipped with the program may lie, relative to the

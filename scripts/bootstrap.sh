@@ -30,6 +30,7 @@ windows_packages=(
     cmake ninja-build dpkg-dev qt6-base-dev python3 python3-fonttools fonts-liberation2
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
     wine wine64 xvfb xauth xdotool x11-utils imagemagick openbox wmctrl dbus-daemon libxcb1-dev pkg-config
+    g++ libfontconfig-dev
 )
 packages=("${run_packages[@]}")
 case $mode in
@@ -69,7 +70,12 @@ build_for_windows() {
     [ "$mode" = test ] && tests=ON linux_build=$build
     qt=$("$root/scripts/windows_toolkit.sh" | tail -n1)
     mkdir -p "$windows_build"
+    # The tools the build runs are built for this machine.
+    cmake -S "$root" -B "$windows_build/host-tools" -G Ninja -DBUILD_TESTING=OFF >"$windows_build/host-tools.log" 2>&1 \
+        && cmake --build "$windows_build/host-tools" --target make_icons >>"$windows_build/host-tools.log" 2>&1 \
+        || { cat "$windows_build/host-tools.log" >&2; exit 1; }
     cmake -S "$root" -B "$windows_build" -G Ninja \
+        -DTIPOR3_HOST_TOOLS="$windows_build/host-tools/resources" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine_run.sh;$windows_build/wine" \

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 namespace tipor3 {
 namespace {
@@ -42,6 +43,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     setFixedSize(controls::aboutDialog.size());
+    // Its texts are black, so its surfaces are light whatever the theme: the
+    // style's own light colours.
+    setPalette(style()->standardPalette());
     const QFont font = fonts::msSansSerif(fonts::kDialogPoints, fonts::Style::Bold);
 
     auto *ok = place(new QPushButton(QStringLiteral("OK"), this), controls::aboutOkButton, font);

@@ -63,10 +63,24 @@ QScreen *screenOfUser()
     return QGuiApplication::primaryScreen();
 }
 
+// A background of the window's own with black text on it, readable under
+// any theme.
 void fillBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The theme's button face, with the theme's text for it: frames and panels
+// follow the theme, dark or light.
+void fillButtonFace(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -92,7 +106,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     m_client = new QWidget(this);
     m_client->setObjectName(controls::mainClient.objectName());
     m_client->setFixedSize(controls::mainClient.size());
-    fillBackground(m_client, palette().color(QPalette::Button));
+    fillButtonFace(m_client);
     setCentralWidget(m_client);
 
     // Children are created from the bottom of the drawing order to the top.
@@ -202,7 +216,7 @@ void MainWindow::buildTextFrames()
     const auto makeFrame = [this](const controls::Control &control, std::u16string_view caption) {
         auto *frame = place(new QGroupBox(m_client), control, fonts::display(fonts::kLargePoints));
         setGlyphCaption(frame, caption);
-        fillBackground(frame, palette().color(QPalette::Button));
+        fillButtonFace(frame);
         return frame;
     };
     const auto makeLabel = [](QGroupBox *frame, const controls::Control &control, const QFont &font) {
@@ -283,7 +297,7 @@ ColourPanel *MainWindow::colourPanel()
 {
     if (!m_colourPanel) {
         m_colourPanel = new ColourPanel(std::move(m_chooser), m_client);
-        fillBackground(m_colourPanel, palette().color(QPalette::Button));
+        fillButtonFace(m_colourPanel);
         connect(m_colourPanel, &ColourPanel::colourChosen, this, &MainWindow::setBackgroundColour);
         setTabOrder(m_colourButton, m_colourPanel->changeButton());
         setTabOrder(m_colourPanel->changeButton(), m_colourPanel->closeButton());
@@ -295,7 +309,7 @@ FontHelpPanel *MainWindow::fontHelpPanel()
 {
     if (!m_fontHelpPanel) {
         m_fontHelpPanel = new FontHelpPanel(m_client);
-        fillBackground(m_fontHelpPanel, palette().color(QPalette::Button));
+        fillButtonFace(m_fontHelpPanel);
         if (m_colourPanel)
             m_fontHelpPanel->stackUnder(m_colourPanel);
         setTabOrder(m_colourPanel ? m_colourPanel->closeButton() : m_colourButton, m_fontHelpPanel->testButton());

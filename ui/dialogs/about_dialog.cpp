@@ -31,7 +31,7 @@ QLabel *makeLabel(QWidget *parent, const controls::Control &control, const QFont
 
 } // namespace
 
-AboutDialog::AboutDialog(QWidget *parent)
+AboutDialog::AboutDialog(QScreen *screen, QWidget *parent)
     // A window of its own rather than a dialog: the toolkit would make a
     // dialog transient for the program, and window managers then keep it
     // above the main window, which it must never block.
@@ -84,9 +84,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     setTabOrder(ok, icon);
     ok->setFocus();
 
-    // The client area opens at a fixed place on the screen.
-    if (const QScreen *screen = QApplication::primaryScreen())
+    // The client area opens at a fixed place on the screen: the main window's.
+    if (!screen)
+        screen = QApplication::primaryScreen();
+    if (screen) {
+        setScreen(screen);
         setGeometry(QRect(screen->geometry().topLeft() + controls::aboutDialog.geometry().topLeft(), size()));
+    }
 }
 
 void AboutDialog::setVisible(bool visible)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QScreen;
+
 namespace tipor3 {
 
 // frmAbout: the program's icon, title, version and a credit line.  It is
@@ -10,7 +12,8 @@ class AboutDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutDialog(QWidget *parent = nullptr);
+    // Opens at its fixed place on SCREEN (the primary one where none is given).
+    explicit AboutDialog(QScreen *screen = nullptr, QWidget *parent = nullptr);
 
     void setVisible(bool visible) override;
 

@@ -170,7 +170,7 @@ void MainWindow::showUsageHelp()
 void MainWindow::showAbout()
 {
     if (!m_about)
-        m_about = new AboutDialog;
+        m_about = new AboutDialog(screen());
     // The dialog has no taskbar button: minimised, it comes back only this way.
     m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->show();

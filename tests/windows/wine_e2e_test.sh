@@ -46,6 +46,26 @@ poll 50 centred_by_windows "tIPOR 3.0 BY MIRNEL" \
     || fail "the main window is not centred with the frame Windows gives it: $(probe "tIPOR 3.0 BY MIRNEL")"
 pass "the main window is titled tIPOR 3.0 BY MIRNEL and centred"
 
+# has_styles TITLE STYLE...: whether Windows gives the window titled TITLE
+# every STYLE; lacks_styles, none of them.
+declare -A style_bit=([THICKFRAME]=0x00040000 [MINIMIZEBOX]=0x00020000 [MAXIMIZEBOX]=0x00010000 [SYSMENU]=0x00080000)
+window_style() { field style "$(probe "$1")"; }
+has_styles() {
+    local title=$1 style
+    style=$(window_style "$title")
+    shift
+    for name in "$@"; do (((style & style_bit[$name]) != 0)) || return 1; done
+}
+lacks_styles() {
+    local title=$1 style
+    style=$(window_style "$title")
+    shift
+    for name in "$@"; do (((style & style_bit[$name]) == 0)) || return 1; done
+}
+has_styles "tIPOR 3.0 BY MIRNEL" MINIMIZEBOX SYSMENU && lacks_styles "tIPOR 3.0 BY MIRNEL" THICKFRAME MAXIMIZEBOX \
+    || fail "the main window's frame is not fixed with a minimise box only: style $(window_style "tIPOR 3.0 BY MIRNEL")"
+pass "the main window has a fixed frame with a minimise box, no resize border and no maximise box"
+
 compose
 click_twips $CLEAN_BUTTON    # CLEAN
 expect_title "$MAIN_WINDOW" ""
@@ -72,22 +92,26 @@ pass "What a...? opens the font-help panel and its button closes it"
 
 open_help_item 1   # Proga
 help=$(wait_for_titled '^HELP!!!$') || fail "Proga shows no window titled HELP!!!"
+has_styles "HELP!!!" THICKFRAME MINIMIZEBOX MAXIMIZEBOX SYSMENU \
+    || fail "the usage-help window is not sizable with every box: style $(window_style "HELP!!!")"
 click_in "$help" $USAGE_HELP_OK_BUTTON   # OK
 expect_untitled '^HELP!!!$'
 open_help_item 1
 [ "$(wait_for_titled '^HELP!!!$')" = "$help" ] || fail "the second Proga did not show the same window"
 click_in "$help" $USAGE_HELP_OK_BUTTON
 expect_untitled '^HELP!!!$'
-pass "Proga shows HELP!!!, OK hides it and Proga shows it again"
+pass "Proga shows HELP!!!, sizable with every box; OK hides it and Proga shows it again"
 
 open_help_item 2   # About
 about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"
+has_styles "About Tipor3" SYSMENU && lacks_styles "About Tipor3" THICKFRAME MINIMIZEBOX MAXIMIZEBOX \
+    || fail "the About dialog's frame is not a fixed one with a close box only: style $(window_style "About Tipor3")"
 poll 50 eval 'xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR' \
     || fail "the About dialog has a taskbar entry: $(xprop -id "$about" _NET_WM_STATE)"
 click_in "$about" $ABOUT_OK_BUTTON   # OK
 expect_untitled '^About Tipor3$'
 [ -z "$(titled_windows '^About Tipor3$' --all)" ] || fail "OK left the About dialog behind"
-pass "About opens without a taskbar entry, and OK destroys it"
+pass "About opens with a fixed frame and a close box only, without a taskbar entry, and OK destroys it"
 
 key_image "$WORK/key-with-font.png"
 close_window "$MAIN_WINDOW"

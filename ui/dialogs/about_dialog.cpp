@@ -36,7 +36,7 @@ AboutDialog::AboutDialog(QScreen *screen, QWidget *parent)
     // dialog transient for the program, and window managers then keep it
     // above the main window, which it must never block.
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(controls::aboutDialog.objectName());
     setAttribute(Qt::WA_DeleteOnClose);

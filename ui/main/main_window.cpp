@@ -88,8 +88,11 @@ void fillButtonFace(QWidget *widget)
 } // namespace
 
 MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
+    // A fixed frame on Windows: without it the system gives every window
+    // resize borders, though this one keeps its size.
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
     , m_chooser(std::move(chooser))
 {
     setObjectName(controls::mainWindow.objectName());

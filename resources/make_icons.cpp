@@ -4,6 +4,7 @@
 
 #include "resources/app_icon.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr int kThemeSizes[] = {16, 32, 48};
-constexpr int kIcoSizes[] = {16, 32, 48};
+// Windows' small, normal, medium and extra large icons.
+constexpr int kIcoSizes[] = {16, 32, 48, 256};
 const QString kIconName = QStringLiteral("org.tipor3.Tipor3");
 
 // One image as an .ico entry: a bottom-up 32-bit DIB followed by its AND mask,
@@ -46,11 +48,23 @@ QByteArray dibEntry(const QImage &source)
     return bytes;
 }
 
+// The 256-pixel image as PNG, which Windows reads for that size.
+QByteArray pngEntry(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QByteArray icoFile()
 {
     QList<QByteArray> entries;
-    for (int size : kIcoSizes)
-        entries.append(dibEntry(tipor3::app_icon::image(size)));
+    for (int size : kIcoSizes) {
+        const QImage image = tipor3::app_icon::image(size);
+        entries.append(size >= 256 ? pngEntry(image) : dibEntry(image));
+    }
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -58,7 +72,8 @@ QByteArray icoFile()
     out << quint16(0) << quint16(1) << quint16(entries.size());
     quint32 offset = 6 + 16 * entries.size();
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        out << quint8(kIcoSizes[i]) << quint8(kIcoSizes[i]) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+        // 256 is written as 0.
+        out << quint8(kIcoSizes[i] % 256) << quint8(kIcoSizes[i] % 256) << quint8(0) << quint8(0) << quint16(1) << quint16(32)
             << quint32(entries[i].size()) << offset;
         offset += entries[i].size();
     }

@@ -24,7 +24,7 @@ test_packages=(
     xkb-data x11-xkb-utils xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
     openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl dbus-daemon dbus-x11 weston xwayland adwaita-icon-theme
     desktop-file-utils appstream dpkg-dev lintian file fontconfig valgrind
-    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev icoutils libxml2-utils
 )
 windows_packages=(
     cmake ninja-build dpkg-dev qt6-base-dev python3 python3-fonttools fonts-liberation2

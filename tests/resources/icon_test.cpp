@@ -61,7 +61,6 @@ private slots:
     {
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("source");
-        QTest::newRow("48 from 16") << 48 << 16;
         QTest::newRow("64 from 32") << 64 << 32;
         QTest::newRow("96 from 32") << 96 << 32;
     }
@@ -76,6 +75,37 @@ private slots:
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
                 QCOMPARE(big.pixel(x, y), small.pixel(x / factor, y / factor));
+    }
+
+    // Sizes that are no whole multiple of the 32 are drawn for themselves:
+    // the same cap and triangle, at the places the 32 has them, not the 16
+    // blown up.
+    void otherSizesAreDrawnForThemselves_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("48") << 48;
+        QTest::newRow("256") << 256;
+    }
+    void otherSizesAreDrawnForThemselves()
+    {
+        QFETCH(int, size);
+        const QImage image = app_icon::image(size);
+        QCOMPARE(image.size(), QSize(size, size));
+        const auto colourAt = [&](qreal x, qreal y) { return image.pixelColor(int(x * size / 32), int(y * size / 32)); };
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(colourAt(2.2, 16), QColor(Qt::black));             // outline
+        QCOMPARE(colourAt(20, 3.6), QColor(Qt::white));             // lit top
+        QCOMPARE(colourAt(3.6, 26), QColor(Qt::white));             // lit left
+        QCOMPARE(colourAt(28.4, 20), QColor(128, 128, 128));        // shaded right
+        QCOMPARE(colourAt(20, 28.4), QColor(128, 128, 128));        // shaded bottom
+        QCOMPARE(colourAt(24, 8), QColor(192, 192, 192));           // face
+        QCOMPARE(colourAt(13, 15.5), QColor(128, 128, 128));        // inside the triangle
+        QCOMPARE(colourAt(11.2, 15.5), QColor(Qt::black));          // its left edge
+        QCOMPARE(colourAt(20, 15.5), QColor(192, 192, 192));        // past its tip
+
+        // Not the small image enlarged: its edges are as thin as the 32's.
+        const QImage blownUp = app_icon::image(16).scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY(image.convertToFormat(QImage::Format_ARGB32) != blownUp.convertToFormat(QImage::Format_ARGB32));
     }
 
     void theIconOffersEveryImage()
@@ -108,7 +138,7 @@ private slots:
     void windowsIcoHoldsTheSameImages()
     {
         QImageReader reader(QStringLiteral(TIPOR3_ICON_DIR "/tipor3.ico"), "ico");
-        QCOMPARE(reader.imageCount(), 3);
+        QCOMPARE(reader.imageCount(), 4);
         QList<int> sizes;
         do {
             const QImage entry = reader.read().convertToFormat(QImage::Format_ARGB32);
@@ -117,7 +147,7 @@ private slots:
             sizes.append(entry.width());
         } while (reader.jumpToNextImage());
         std::sort(sizes.begin(), sizes.end());
-        QCOMPARE(sizes, (QList<int>{16, 32, 48}));
+        QCOMPARE(sizes, (QList<int>{16, 32, 48, 256}));
     }
 };
 

@@ -37,5 +37,5 @@ grep -q 'VALUE "Comments", ".' <<<"$decoded" || fail "no Comments notice"
 
 entries=$(grep -c '^ *VALUE "[A-Za-z]*", "' <<<"$decoded")
 [ "$entries" -eq 7 ] || fail "expected seven string entries, found $entries"
-grep -q 'RT_GROUP_ICON' <<<"$decoded" && grep -q 'Has 3 elements' <<<"$decoded" || fail "the icon is missing"
+grep -q 'RT_GROUP_ICON' <<<"$decoded" && grep -q 'Has 4 elements' <<<"$decoded" || fail "the icon is missing"
 echo "ok: the resources of $(basename "$input") carry 3.0.0.0, the string entries and the icon"

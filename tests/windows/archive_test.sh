@@ -39,3 +39,20 @@ headers=$(x86_64-w64-mingw32-objdump -p "$folder/Tipor3.exe")
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "Tipor3.exe would open a console window"
 bash "$here/../resources/windows_version_test.sh" "$folder/Tipor3.exe"
 echo "ok: Tipor3.exe is a windowed program"
+
+# Its manifest: well-formed, common controls 6 and Windows 10 and 11, and
+# no DPI awareness of its own (the toolkit sets that).
+wrestool -x --raw -t 24 -n 1 "$folder/Tipor3.exe" >"$work/manifest.xml" 2>/dev/null || fail "Tipor3.exe carries no manifest"
+xmllint --noout "$work/manifest.xml" || fail "the manifest is not well-formed XML"
+grep -q 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' "$work/manifest.xml" \
+    || fail "the manifest does not ask for common controls 6"
+grep -qi 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' "$work/manifest.xml" \
+    || fail "the manifest does not name Windows 10 and 11"
+grep -qi 'dpiAware' "$work/manifest.xml" && fail "the manifest declares a DPI awareness"
+echo "ok: Tipor3.exe's manifest asks for common controls 6 and names Windows 10 and 11"
+
+# Its icon: 16, 32, 48 and 256 pixels.
+wrestool -x -t 14 "$folder/Tipor3.exe" >"$work/icon.ico" 2>/dev/null || fail "Tipor3.exe carries no icon"
+sizes=$(icotool -l "$work/icon.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')
+[ "$sizes" = "16 32 48 256 " ] || fail "the icon holds the sizes $sizes, not 16 32 48 256"
+echo "ok: Tipor3.exe's icon holds 16, 32, 48 and 256 pixels"

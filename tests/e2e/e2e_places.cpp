@@ -5,14 +5,14 @@
 // the panel's offset added), the usage-help window or the About dialog.
 
 #include "core/key_map.h"
-#include "ui/common/controls.h"
+#include "core/layout.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-using tipor3::controls::Control;
+using tipor3::layout::Control;
 
 void print(const char *variable, const Control &control, const Control &parent = {})
 {
@@ -24,7 +24,7 @@ void print(const char *variable, const Control &control, const Control &parent =
 
 int main()
 {
-    namespace controls = tipor3::controls;
+    namespace controls = tipor3::layout;
     std::printf("# Made by e2e_places from the program's layout.\n");
     print("MAIN_CLIENT", controls::mainClient);
     // KEY_ROW_COLUMN, as the key map numbers them: KEY_1_1 is Й.

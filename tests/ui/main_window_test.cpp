@@ -198,8 +198,8 @@ private slots:
     void colourButtonOpensTheColourPanel()
     {
         QTest::mouseClick(child<QPushButton>(m_window.get(), controls::colourButton.name), Qt::LeftButton);
-        QVERIFY(shown(controls::colourPanel.objectName()));
-        QVERIFY(!shown(controls::fontHelpPanel.objectName()));
+        QVERIFY(shown(controls::objectName(controls::colourPanel)));
+        QVERIFY(!shown(controls::objectName(controls::fontHelpPanel)));
     }
 
     void coloursAreExactOnScreen_data()
@@ -245,7 +245,7 @@ private slots:
             expected << QStringLiteral("Command%1").arg(n);
         for (int n = 14; n <= 18; ++n)
             expected << QStringLiteral("Command%1").arg(n);
-        expected << controls::cleanButton.objectName() << controls::colourButton.objectName();
+        expected << controls::objectName(controls::cleanButton) << controls::objectName(controls::colourButton);
         // The buttons of a hidden panel are passed over.
         expected << QString::fromLatin1(test::keyShowing(u'Й'));
 

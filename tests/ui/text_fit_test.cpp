@@ -24,11 +24,11 @@ private slots:
     void textsFitTheirControls_data()
     {
         QTest::addColumn<QString>("part");
-        QTest::newRow("main window") << controls::mainWindow.objectName();
-        QTest::newRow("font-help panel") << controls::fontHelpPanel.objectName();
-        QTest::newRow("colour panel") << controls::colourPanel.objectName();
-        QTest::newRow("usage help") << controls::usageHelpWindow.objectName();
-        QTest::newRow("About dialog") << controls::aboutDialog.objectName();
+        QTest::newRow("main window") << controls::objectName(controls::mainWindow);
+        QTest::newRow("font-help panel") << controls::objectName(controls::fontHelpPanel);
+        QTest::newRow("colour panel") << controls::objectName(controls::colourPanel);
+        QTest::newRow("usage help") << controls::objectName(controls::usageHelpWindow);
+        QTest::newRow("About dialog") << controls::objectName(controls::aboutDialog);
     }
 
     void textsFitTheirControls()

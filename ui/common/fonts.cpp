@@ -51,6 +51,22 @@ QFont arial(double points, Style style) { return sized(g_arial, points, style); 
 
 QFont msSansSerif(double points, Style style) { return sized(g_msSansSerif, points, style); }
 
+QFont of(const layout::Font &font)
+{
+    const Style style = font.bold ? Style::Bold : font.italic ? Style::Italic : Style::Regular;
+    switch (font.family) {
+    case layout::Family::Display:
+        return display(font.points);
+    case layout::Family::Arial:
+        return arial(font.points, style);
+    case layout::Family::MsSansSerif:
+        return msSansSerif(font.points, style);
+    case layout::Family::Desktop:
+        break;
+    }
+    return desktopUnshaped();
+}
+
 QFont desktopUnshaped()
 {
     QFont font;

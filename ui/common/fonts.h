@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/layout.h"
+
 #include <QFont>
 #include <QString>
 
@@ -9,17 +11,19 @@ namespace tipor3::fonts {
 // Latin-1 code point of the same number.
 inline const QString kDisplayFamily = QStringLiteral("Zanesennyj");
 
-// The layout's font sizes, in points.
-inline constexpr double kLargePoints = 20.25;  // keys, captions, the texts
-inline constexpr double kSmallPoints = 14.25;  // the banner, help texts, the usage-help OK
-inline constexpr double kTestPoints = 12;      // the font-help panel's test button
-inline constexpr double kDialogPoints = 9.75;  // the About dialog's texts
+using layout::kDialogPoints;
+using layout::kLargePoints;
+using layout::kSmallPoints;
+using layout::kTestPoints;
 
 enum class Style { Regular, Bold, Italic };
 
 QFont display(double points);
 QFont arial(double points, Style style = Style::Regular);
 QFont msSansSerif(double points, Style style = Style::Regular);
+
+// A control's font in the layout.
+QFont of(const layout::Font &font);
 
 // The desktop's font for a widget, set glyph by glyph as the program's own
 // fonts are.  Only the style strategy is set: family and size stay the

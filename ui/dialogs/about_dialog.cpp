@@ -18,9 +18,9 @@
 namespace tipor3 {
 namespace {
 
-QLabel *makeLabel(QWidget *parent, const controls::Control &control, const QFont &font)
+QLabel *makeLabel(QWidget *parent, const controls::Control &control)
 {
-    auto *label = place(new QLabel(parent), control, font);
+    auto *label = place(new QLabel(parent), control);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
@@ -38,42 +38,44 @@ AboutDialog::AboutDialog(QScreen *screen, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(controls::aboutDialog.objectName());
+    setObjectName(controls::objectName(controls::aboutDialog));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
-    setFixedSize(controls::aboutDialog.size());
+    setFixedSize(controls::size(controls::aboutDialog));
     // Its texts are black, so its surfaces are light whatever the theme: the
     // style's own light colours.
     setPalette(style()->standardPalette());
-    const QFont font = fonts::msSansSerif(fonts::kDialogPoints, fonts::Style::Bold);
-
-    auto *ok = place(new QPushButton(QStringLiteral("OK"), this), controls::aboutOkButton, font);
+    auto *ok = place(new QPushButton(this), controls::aboutOkButton);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     auto *icon = new QLabel(this);
-    icon->setObjectName(controls::aboutIcon.objectName());
+    icon->setObjectName(controls::objectName(controls::aboutIcon));
     icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     icon->setLineWidth(2);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QApplication::windowIcon().pixmap(QSize(32, 32), devicePixelRatio()));
-    icon->setGeometry(QRect(controls::aboutIcon.geometry().topLeft(), QSize(32, 32) + QSize(4, 4)));
-    icon->setFocusPolicy(Qt::TabFocus);
+    icon->setGeometry(QRect(controls::geometry(controls::aboutIcon).topLeft(), QSize(32, 32) + QSize(4, 4)));
+    // A picture: it takes no focus, which it could not show.
+    icon->setFocusPolicy(Qt::NoFocus);
 
-    auto *grey = new SeparatorLine(QColor(128, 128, 128), this);
-    grey->setObjectName(controls::aboutGreyLine.objectName());
-    grey->setGeometry(QRect(twipsPoint(90, 2445), twipsPoint(5654, 2445)));
-    auto *white = new SeparatorLine(Qt::white, this);
-    white->setObjectName(controls::aboutWhiteLine.objectName());
-    white->setGeometry(QRect(twipsPoint(105, 2460), QPoint(twips(5654), twips(2460) + 1)));
+    // The grey line one pixel wide, the white one two, each from its start
+    // to its far end.
+    const controls::Control &greyLine = controls::aboutGreyLine;
+    auto *grey = new SeparatorLine(controls::colour(controls::kGreyLineColour), this);
+    grey->setObjectName(controls::objectName(greyLine));
+    grey->setGeometry(QRect(twipsPoint(greyLine.left, greyLine.top), twipsPoint(greyLine.width, greyLine.height)));
+    const controls::Control &whiteLine = controls::aboutWhiteLine;
+    auto *white = new SeparatorLine(controls::colour(controls::kWhiteLineColour), this);
+    white->setObjectName(controls::objectName(whiteLine));
+    white->setGeometry(QRect(twipsPoint(whiteLine.left, whiteLine.top),
+                             QPoint(twips(whiteLine.width), twips(whiteLine.height) + 1)));
 
-    auto *description = makeLabel(this, controls::aboutDescription, fonts::display(fonts::kSmallPoints));
-    setGlyphCaption(description, u"Проект для наших эммигрантов.");
-    auto *title = makeLabel(this, controls::aboutTitle, font);
-    auto *version = makeLabel(this, controls::aboutVersion, font);
-    auto *disclaimer = makeLabel(this, controls::aboutDisclaimer, font);
-    disclaimer->setText(QStringLiteral("Free software; use and pass it on at no charge."));
+    makeLabel(this, controls::aboutDescription);
+    auto *title = makeLabel(this, controls::aboutTitle);
+    auto *version = makeLabel(this, controls::aboutVersion);
+    makeLabel(this, controls::aboutDisclaimer);
 
     // The program's name and version, from ApplicationInfo.
     const QString name = applicationText(ApplicationInfo::title);
@@ -81,7 +83,6 @@ AboutDialog::AboutDialog(QScreen *screen, QWidget *parent)
     title->setText(name);
     version->setText(QStringLiteral("Version ") + applicationText(ApplicationInfo::version));
 
-    setTabOrder(ok, icon);
     ok->setFocus();
 
     // The client area opens at a fixed place on the screen: the main window's.
@@ -89,7 +90,7 @@ AboutDialog::AboutDialog(QScreen *screen, QWidget *parent)
         screen = QApplication::primaryScreen();
     if (screen) {
         setScreen(screen);
-        setGeometry(QRect(screen->geometry().topLeft() + controls::aboutDialog.geometry().topLeft(), size()));
+        setGeometry(QRect(screen->geometry().topLeft() + controls::geometry(controls::aboutDialog).topLeft(), size()));
     }
 }
 

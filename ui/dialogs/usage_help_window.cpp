@@ -14,20 +14,17 @@ namespace tipor3 {
 UsageHelpWindow::UsageHelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    setObjectName(controls::usageHelpWindow.objectName());
-    setWindowTitle(QStringLiteral("HELP!!!"));
+    setObjectName(controls::objectName(controls::usageHelpWindow));
+    setWindowTitle(controls::text(controls::usageHelpWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(controls::usageHelpWindow.size());
+    resize(controls::size(controls::usageHelpWindow));
 
-    auto *text = place(new QLabel(this), controls::usageHelpLabel, fonts::display(fonts::kLargePoints));
-    setGlyphCaption(text, u"Много говорить не буду - и так все ясно: С Помощью виртуальной клавиатуры набираем слово, "
-                          u"переключаемся на русский и набираем весь текст из последнего фрейма. Вот и всЕ!");
+    auto *text = place(new QLabel(this), controls::usageHelpLabel);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setWordWrap(true);
 
-    m_ok = place(new QPushButton(QStringLiteral("OK"), this), controls::usageHelpOkButton,
-                 fonts::display(fonts::kSmallPoints));
+    m_ok = place(new QPushButton(this), controls::usageHelpOkButton);
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &UsageHelpWindow::putAway);
 }

@@ -13,20 +13,15 @@ ColourPanel::ColourPanel(std::unique_ptr<ColourChooser> chooser, QWidget *parent
     : QGroupBox(parent)
     , m_chooser(chooser ? std::move(chooser) : std::make_unique<DialogColourChooser>())
 {
-    const QFont font = fonts::display(fonts::kLargePoints);
-    place(this, controls::colourPanel, font);
-    setGlyphCaption(this, u"Настройка цвета");
+    place(this, controls::colourPanel);
+    place(new QLabel(this), controls::currentColourLabel);
 
-    setGlyphCaption(place(new QLabel(this), controls::currentColourLabel, font), u"Текущий цвет:");
-
-    m_sample = place(new ColourSample(this), controls::colourSample, font);
+    m_sample = place(new ColourSample(this), controls::colourSample);
     // Until a colour is chosen the sample shows the theme's scroll-bar track colour.
     m_sample->setFillColour(palette().color(QPalette::Midlight));
 
-    m_change = place(new QPushButton(this), controls::changeColourButton, font);
-    setGlyphCaption(m_change, u"ИЗМЕНИТЬ");
-    m_close = place(new QPushButton(this), controls::closeColourButton, font);
-    setGlyphCaption(m_close, u"ЗАКРЫТЬ");
+    m_change = place(new QPushButton(this), controls::changeColourButton);
+    m_close = place(new QPushButton(this), controls::closeColourButton);
 
     connect(m_change, &QPushButton::clicked, this, &ColourPanel::changeColour);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);

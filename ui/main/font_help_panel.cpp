@@ -11,18 +11,16 @@
 namespace tipor3 {
 
 FontHelpPanel::FontHelpPanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("WHAT A..?"), parent)
+    : QGroupBox(parent)
 {
-    place(this, controls::fontHelpPanel, fonts::display(fonts::kLargePoints));
+    place(this, controls::fontHelpPanel);
 
-    auto *help = place(new QLabel(helpText(), this), controls::fontHelpLabel,
-                       fonts::arial(fonts::kSmallPoints, fonts::Style::Italic));
+    auto *help = place(new QLabel(helpText(), this), controls::fontHelpLabel);
     help->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);
 
-    m_testButton = place(new QPushButton(this), controls::fontTestButton, fonts::display(fonts::kTestPoints));
-    setGlyphCaption(m_testButton, u"Если на этой кнопке русский текст - вы все сделали правильно");
+    m_testButton = place(new QPushButton(this), controls::fontTestButton);
 
     connect(m_testButton, &QPushButton::clicked, this, &QWidget::hide);
     hide();

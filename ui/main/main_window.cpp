@@ -33,11 +33,6 @@
 namespace tipor3 {
 namespace {
 
-const QColor kLetterKeyColour(192, 255, 192);
-const QColor kBottomKeyColour(255, 224, 192);
-const QColor kCommandColour(255, 255, 128);
-const QColor kTextColour(192, 192, 255);
-const QColor kBannerColour(255, 192, 128);
 
 int controlNumber(std::string_view name)
 {
@@ -95,20 +90,20 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
                               | Qt::MSWindowsFixedSizeDialogHint)
     , m_chooser(std::move(chooser))
 {
-    setObjectName(controls::mainWindow.objectName());
+    setObjectName(controls::objectName(controls::mainWindow));
     setWindowTitle(kCaption);
     setWindowIcon(QApplication::windowIcon());
     // The window manager's frame depends on the window's kind and on whether
     // it can be resized: with its flags, title and a fixed size set, the
     // manager can tell the frame while the window is built.  The size itself
     // follows from the layout, with the menu bar.
-    setFixedSize(controls::mainClient.size());
+    setFixedSize(controls::size(controls::mainClient));
     winId();
     platform::placeCentred(windowHandle(), screenOfUser());
 
     m_client = new QWidget(this);
-    m_client->setObjectName(controls::mainClient.objectName());
-    m_client->setFixedSize(controls::mainClient.size());
+    m_client->setObjectName(controls::objectName(controls::mainClient));
+    m_client->setFixedSize(controls::size(controls::mainClient));
     fillButtonFace(m_client);
     setCentralWidget(m_client);
 
@@ -187,24 +182,25 @@ AboutDialog *MainWindow::aboutDialog() const { return m_about; }
 
 void MainWindow::buildBanner()
 {
-    m_banner = place(new QLabel(bannerText(), m_client), controls::banner, fonts::arial(fonts::kSmallPoints));
+    m_banner = place(new QLabel(bannerText(), m_client), controls::banner);
     m_banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_banner->setWordWrap(true);
     m_banner->setFrameStyle(QFrame::Box | QFrame::Plain);
-    fillBackground(m_banner, kBannerColour);
+    fillBackground(m_banner, controls::colour(controls::kBannerColour));
 }
 
 void MainWindow::buildKeys(KeyGroup group)
 {
-    const QColor colour = group == KeyGroup::Letter ? kLetterKeyColour : kBottomKeyColour;
     const auto keys = kKeyMap.all();
     for (std::size_t index = 0; index < keys.size(); ++index) {
         const KeyDef &key = keys[index];
         if (key.group != group)
             continue;
         const char glyph = static_cast<char>(key.glyph);
-        auto *button = place(new ColouredButton(screenText({&glyph, 1}), colour, m_client), controls::keyControl(key),
-                             glyph == ' ' ? fonts::arial(fonts::kLargePoints) : fonts::display(fonts::kLargePoints));
+        const QColor colour = controls::colour(controls::keyRow(key).colour);
+        const controls::Control place = controls::keyControl(key);
+        auto *button = tipor3::place(new ColouredButton(screenText({&glyph, 1}), colour, m_client), place,
+                                     fonts::of(place.font));
         if (glyph != ' ')
             button->setAccessibleName(cyrillicText({&glyph, 1}));
         m_keys->addButton(button, static_cast<int>(index));
@@ -216,63 +212,61 @@ const KeyDef &MainWindow::keyAt(int id) const { return kKeyMap.all()[static_cast
 
 void MainWindow::buildTextFrames()
 {
-    const auto makeFrame = [this](const controls::Control &control, std::u16string_view caption) {
-        auto *frame = place(new QGroupBox(m_client), control, fonts::display(fonts::kLargePoints));
-        setGlyphCaption(frame, caption);
+    const auto makeFrame = [this](const controls::Control &control) {
+        auto *frame = place(new QGroupBox(m_client), control);
         fillButtonFace(frame);
         return frame;
     };
-    const auto makeLabel = [](QGroupBox *frame, const controls::Control &control, const QFont &font) {
-        auto *label = place(new TextLineLabel(frame), control, font);
-        fillBackground(label, kTextColour);
+    const auto makeLabel = [](QGroupBox *frame, const controls::Control &control) {
+        auto *label = place(new TextLineLabel(frame), control);
+        fillBackground(label, controls::colour(controls::kTextColour));
         return label;
     };
 
-    m_displayFrame = makeFrame(controls::displayFrame, u"Вы написали:");
-    m_displayLabel = makeLabel(m_displayFrame, controls::displayLabel, fonts::display(fonts::kLargePoints));
+    m_displayFrame = makeFrame(controls::displayFrame);
+    m_displayLabel = makeLabel(m_displayFrame, controls::displayLabel);
     m_displayLabel->setSpokenAsCyrillic(true);
-    m_keystrokeFrame = makeFrame(controls::keystrokeFrame, u"Напишите в режиме русского языка:");
-    m_keystrokeLabel = makeLabel(m_keystrokeFrame, controls::keystrokeLabel, fonts::arial(fonts::kLargePoints, fonts::Style::Bold));
+    m_keystrokeFrame = makeFrame(controls::keystrokeFrame);
+    m_keystrokeLabel = makeLabel(m_keystrokeFrame, controls::keystrokeLabel);
 }
 
 void MainWindow::buildCommandButtons()
 {
-    const auto makeButton = [this](const controls::Control &control, const QString &caption) {
-        return place(new ColouredButton(caption, kCommandColour, m_client), control,
-                     fonts::arial(fonts::kLargePoints, fonts::Style::Bold));
+    const auto makeButton = [this](const controls::Control &control) {
+        return place(new ColouredButton(QString(), controls::colour(controls::kCommandColour), m_client), control);
     };
-    m_cleanButton = makeButton(controls::cleanButton, QStringLiteral("CLEAN"));
-    m_colourButton = makeButton(controls::colourButton, QStringLiteral("COLOR"));
+    m_cleanButton = makeButton(controls::cleanButton);
+    m_colourButton = makeButton(controls::colourButton);
     connect(m_cleanButton, &QPushButton::clicked, this, &MainWindow::clear);
     connect(m_colourButton, &QPushButton::clicked, this, [this] { showPanel(Panel::Colour); });
 }
 
 void MainWindow::buildMenuBar()
 {
-    const auto addItem = [this](QMenu *menu, const controls::Control &control, const QString &caption, auto action) {
-        QAction *item = menu->addAction(caption);
-        item->setObjectName(control.objectName());
+    const auto addItem = [this](QMenu *menu, const controls::Control &control, auto action) {
+        QAction *item = menu->addAction(controls::text(control));
+        item->setObjectName(controls::objectName(control));
         connect(item, &QAction::triggered, this, action);
     };
 
     // Shaping the menu font's texts would load its layout tables, about
     // 650 KiB of the program's resident memory.
     menuBar()->setFont(fonts::desktopUnshaped());
-    const auto addMenu = [this](const controls::Control &control, const QString &caption) {
-        QMenu *menu = menuBar()->addMenu(caption);
-        menu->setObjectName(control.objectName());
+    const auto addMenu = [this](const controls::Control &control) {
+        QMenu *menu = menuBar()->addMenu(controls::text(control));
+        menu->setObjectName(controls::objectName(control));
         menu->setFont(fonts::desktopUnshaped());
         return menu;
     };
 
-    QMenu *mainMenu = addMenu(controls::mainMenu, QStringLiteral("Main Menu"));
-    addItem(mainMenu, controls::cleanItem, QStringLiteral("Clean"), &MainWindow::clear);
-    addItem(mainMenu, controls::colourItem, QStringLiteral("Color"), [this] { showPanel(Panel::Colour); });
+    QMenu *mainMenu = addMenu(controls::mainMenu);
+    addItem(mainMenu, controls::cleanItem, &MainWindow::clear);
+    addItem(mainMenu, controls::colourItem, [this] { showPanel(Panel::Colour); });
 
-    QMenu *helpMenu = addMenu(controls::helpMenu, QStringLiteral("Help"));
-    addItem(helpMenu, controls::fontHelpItem, QStringLiteral("What a...?"), [this] { showPanel(Panel::FontHelp); });
-    addItem(helpMenu, controls::usageHelpItem, QStringLiteral("Proga"), &MainWindow::showUsageHelp);
-    addItem(helpMenu, controls::aboutItem, QStringLiteral("About"), &MainWindow::showAbout);
+    QMenu *helpMenu = addMenu(controls::helpMenu);
+    addItem(helpMenu, controls::fontHelpItem, [this] { showPanel(Panel::FontHelp); });
+    addItem(helpMenu, controls::usageHelpItem, &MainWindow::showUsageHelp);
+    addItem(helpMenu, controls::aboutItem, &MainWindow::showAbout);
 }
 
 void MainWindow::chainFocus()

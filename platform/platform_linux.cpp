@@ -17,6 +17,7 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/sysinfo.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -67,6 +68,19 @@ int threadsOfThisProcess()
             return line.mid(8).trimmed().toInt();
     }
     return -1;
+}
+
+// Whether the user may be near the system's limit on threads (ulimit -u),
+// the only case worth a look: where the whole system runs fewer tasks than
+// the limit allows one user, the user certainly runs fewer.  (The system
+// gives its count in 16 bits, which a desktop's thousand or so tasks fit.)
+bool threadsMayRunShort(int count)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return false;
+    struct sysinfo system {};
+    return sysinfo(&system) != 0 || system.procs + static_cast<rlim_t>(count) >= limit.rlim_cur;
 }
 
 // Whether COUNT more threads can run at once.  Where the system allows the
@@ -333,8 +347,9 @@ bool prepareProcess()
     if (!displayOpens())
         return false;
     declineSessionBusStart();
-    const bool fontThread = fontConfigurationThreadPays() && threadsCanStart(kToolkitThreads + 1);
-    if (!fontThread && !threadsCanStart(kToolkitThreads)) {
+    const bool fontThread = fontConfigurationThreadPays()
+                            && (!threadsMayRunShort(kToolkitThreads + 1) || threadsCanStart(kToolkitThreads + 1));
+    if (!fontThread && threadsMayRunShort(kToolkitThreads) && !threadsCanStart(kToolkitThreads)) {
         std::fprintf(stderr, "tipor3: no thread could be made: the system allows this user no more "
                              "(ulimit -u); close some programs and start Tipor3 again\n");
         return false;

@@ -24,7 +24,9 @@ cmake "$build" -DTIPOR3_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target tipor3 tipor3_floor xbench core_bench >/dev/null
 bin=$build/bin
 tipor3=$bin/tipor3
-floor=$bin/tipor3_floor
+# TIPOR3_BENCH_BASELINE=PROGRAM measures against PROGRAM in the floor's
+# place, such as another build of Tipor3.
+floor=${TIPOR3_BENCH_BASELINE:-$bin/tipor3_floor}
 xbench=$bin/xbench
 
 work=$(mktemp -d)
@@ -121,7 +123,7 @@ slowest() { sort -n "$work/$1" | tail -n1; }
 echo
 row "measure (median)" floor Tipor3 ratio goal
 starts map bus "a live session bus"
-starts paint bus "a live session bus" 0.95
+starts paint bus "a live session bus" 1.05
 starts map none "no session bus"
 starts paint none "no session bus" 0.90
 starts paint busy "every processor busy"

@@ -64,6 +64,18 @@ inline constexpr Rgb kSampleBorderColour{64, 64, 64};
 inline constexpr Rgb kGreyLineColour{128, 128, 128};
 inline constexpr Rgb kWhiteLineColour{255, 255, 255};
 
+// The banner's and the font help's texts, each followed by a credit line
+// with the program's name and version.  Plain Windows-1252 text: the "Ú" is
+// what the Ъ key shows without the display font.
+inline constexpr std::string_view kBannerText =
+    "Esli vy vmesto russkix bukv vidite \xDA, vibirite Help - What a..? Udachi! ";
+inline constexpr std::string_view kFontHelpText =
+    "What a...? Vy sprashivaete pochemu vy ne vidite russkih bukv? Vse ochen' prosto - vy ne "
+    "ustanovili shrift!!! Kak  ego ustanovit'? Da ochen' prosto! Raspakujte soderzhimoe arkhiva - vy "
+    "uvidite 2 faila - Tipor3.exe i font.ttf. Teper otkrojte Panel Upravlenia (Settings). Najdite "
+    "papku \"Shrifty\" i skopirujte tuda font.ttf! Vse gotovo! Progy mozhno ne perezapuskat'. Udachi! "
+    "Kak polzjovatsa progoj sm. Help - Proga. ";
+
 // The on-screen keys lie in four rows of slots; a key fills its slots but
 // for the gap between two keys.
 inline constexpr int kKeySize = 615;

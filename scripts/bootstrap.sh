@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Installs what Tipor3 needs from Debian, builds it, then starts it ("run"),
 # runs every test ("test": the Linux build's, then the Windows build's under
-# Wine), or builds the Windows archive ("windows").  Safe to repeat: it
+# Wine, then the web page's in the browsers), builds the Windows archive
+# ("windows") or the web page's static site ("web").  Safe to repeat: it
 # installs only what is missing, and builds the toolkit for Windows once.
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test|windows" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|windows|web" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test|windows) ;; *) usage ;; esac
+case "$mode" in run|test|windows|web) ;; *) usage ;; esac
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TIPOR3_BUILD_DIR:-$root/build}
 windows_build=${TIPOR3_WINDOWS_BUILD_DIR:-$root/build-windows}
+web_build=${TIPOR3_WEB_BUILD_DIR:-$root/build-web}
 
 run_packages=(
     cmake ninja-build g++ pkg-config
@@ -32,10 +34,15 @@ windows_packages=(
     wine wine64 xvfb xauth xdotool x11-utils imagemagick openbox wmctrl dbus-daemon libxcb1-dev pkg-config
     g++ libfontconfig-dev
 )
+web_packages=(
+    cmake ninja-build emscripten python3 python3-fonttools python3-brotli fonts-liberation2
+)
+web_test_packages=(chromium chromium-driver python3-selenium firefox-esr fontconfig fonts-dejavu-core)
 packages=("${run_packages[@]}")
 case $mode in
-    test) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
     windows) packages=("${windows_packages[@]}") ;;
+    web) packages=("${web_packages[@]}") ;;
 esac
 
 install_missing() {
@@ -85,6 +92,19 @@ build_for_windows() {
     cmake --build "$windows_build" --parallel
 }
 
+# The web page: the core and the page's code built to WebAssembly with
+# Debian's emscripten, which runs with Debian's node modules whichever node
+# comes first on PATH.
+build_for_web() {
+    local tests=OFF
+    [ "$mode" = test ] && tests=ON
+    export NODE_PATH=/usr/share/nodejs
+    mkdir -p "$web_build"
+    emcmake cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$tests \
+        >"$web_build/configure.log" 2>&1 || { cat "$web_build/configure.log" >&2; exit 1; }
+    cmake --build "$web_build" --parallel
+}
+
 install_missing
 case $mode in
     run)
@@ -97,9 +117,15 @@ case $mode in
         build_for_windows
         # Each widget test brings its own X server and Wine server.
         ctest --test-dir "$windows_build" --output-on-failure --parallel "$(nproc)"
+        build_for_web
+        ctest --test-dir "$web_build" --output-on-failure
         ;;
     windows)
         build_for_windows
         ls "$windows_build"/Tipor3-*-windows-x86_64.zip
+        ;;
+    web)
+        build_for_web
+        echo "$web_build/web/site"
         ;;
 esac

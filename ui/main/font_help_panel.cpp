@@ -28,12 +28,7 @@ FontHelpPanel::FontHelpPanel(QWidget *parent)
 
 QString FontHelpPanel::helpText()
 {
-    return QStringLiteral(
-               "What a...? Vy sprashivaete pochemu vy ne vidite russkih bukv? Vse ochen' prosto - vy ne "
-               "ustanovili shrift!!! Kak  ego ustanovit'? Da ochen' prosto! Raspakujte soderzhimoe arkhiva - vy "
-               "uvidite 2 faila - Tipor3.exe i font.ttf. Teper otkrojte Panel Upravlenia (Settings). Najdite "
-               "papku \"Shrifty\" i skopirujte tuda font.ttf! Vse gotovo! Progy mozhno ne perezapuskat'. Udachi! "
-               "Kak polzjovatsa progoj sm. Help - Proga. ")
+    return QString::fromLatin1(controls::kFontHelpText.data(), static_cast<qsizetype>(controls::kFontHelpText.size()))
         + QStringLiteral("%1 %2 - free on-screen Russian keyboard.")
               .arg(applicationText(ApplicationInfo::title))
               .arg(ApplicationInfo::major);

@@ -45,7 +45,7 @@ int controlNumber(std::string_view name)
 
 QString bannerText()
 {
-    return QString::fromUtf8("Esli vy vmesto russkix bukv vidite \u00DA, vibirite Help - What a..? Udachi! ")
+    return QString::fromLatin1(controls::kBannerText.data(), static_cast<qsizetype>(controls::kBannerText.size()))
         + QStringLiteral("%1 %2 - on-screen Russian keyboard")
               .arg(applicationText(ApplicationInfo::title), applicationText(ApplicationInfo::shortVersion));
 }

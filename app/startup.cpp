@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "resources/app_icon.h"
 #include "ui/common/application_text.h"
+#include "ui/common/desktop_style.h"
 #include "ui/common/display_font.h"
 #include "ui/common/font_watcher.h"
 #include "ui/common/fonts.h"
@@ -33,8 +34,8 @@ void prepareApplication()
     // global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // One look everywhere, for which the layout's captions are measured:
-    // the toolkit's own style, as on most Linux desktops.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // the toolkit's own style, as on most Linux desktops, with their keyboard.
+    QApplication::setStyle(new DesktopStyle);
     QApplication::setWindowIcon(app_icon::icon());
 
     if (!display_font::load())

@@ -33,6 +33,29 @@ click_twips $CLEAN_BUTTON    # CLEAN
 expect_title "$MAIN_WINDOW" ""
 pass "CLEAN empties the title"
 
+# The menus from the keyboard, in the window the user is in: F10 opens the
+# first menu, Escape closes it and then leaves the menu bar; Alt pressed and
+# released alone selects the menu bar, where Down opens the menu.
+click_twips $KEY_1_1    # Й, which keeps the focus
+expect_title "$MAIN_WINDOW" "q"
+wait_for_no_menu
+xdotool key F10
+poll 50 menu_is_open || fail "F10 opened no menu: $(program_state)"
+xdotool key Escape
+poll 50 no_menu_is_open || fail "Escape left the menu open: $(menu_windows)"
+xdotool key Escape
+xdotool key Alt_L
+xdotool key Down
+poll 50 menu_is_open || fail "Alt alone and then Down opened no menu: $(program_state)"
+xdotool key Escape
+poll 50 no_menu_is_open || fail "Escape left the menu open: $(menu_windows)"
+xdotool key Escape
+# Out of the menu bar, the keyboard is the keys' again: Space presses the
+# focused key, Й.
+xdotool key space
+expect_title "$MAIN_WINDOW" "qq"
+pass "F10 opens the first menu, Alt alone selects the menu bar and Down opens it, Escape leaves them"
+
 close_window "$MAIN_WINDOW"
 expect_program_exit
 pass "closing the main window ends the program"

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -267,6 +268,10 @@ void MainWindow::buildMenuBar()
     addItem(helpMenu, controls::fontHelpItem, [this] { showPanel(Panel::FontHelp); });
     addItem(helpMenu, controls::usageHelpItem, &MainWindow::showUsageHelp);
     addItem(helpMenu, controls::aboutItem, &MainWindow::showAbout);
+
+    // F10 opens the first menu, as desktops have it; Escape leaves it.
+    auto *f10 = new QShortcut(Qt::Key_F10, this);
+    connect(f10, &QShortcut::activated, this, [this, mainMenu] { menuBar()->setActiveAction(mainMenu->menuAction()); });
 }
 
 void MainWindow::chainFocus()

@@ -34,6 +34,12 @@ void keepTitleExact(QWindow *window, const QString &title);
 // before every show.
 void keepOutOfTaskbar(QWindow *window);
 
+// What the system needs beyond the toolkit to show WINDOW again where it has
+// been minimised, also where the window system did that on its own.  False
+// where no program can restore a minimised window (Wayland): the caller
+// makes a new one.  Call before the toolkit is told.
+bool restoreMinimised(QWindow *window);
+
 // Centres WINDOW, a fixed-size top-level not shown yet, on SCREEN together
 // with the frame the window manager adds.  Call once the window's kind,
 // title and size are set: the frame is asked for at once, while the window

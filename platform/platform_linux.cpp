@@ -415,6 +415,14 @@ void placeCentred(QWindow *window, QScreen *screen)
     new Centring(window, screen, extents);
 }
 
+bool restoreMinimised(QWindow *window)
+{
+    // A Wayland client cannot ask for that; on X11 and offscreen the
+    // toolkit does it.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+           || !(window->windowStates() & Qt::WindowMinimized);
+}
+
 bool hasColourChooser() { return false; }
 
 std::optional<QColor> askColour(QWindow *, const QColor &) { return std::nullopt; }

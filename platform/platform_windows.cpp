@@ -54,6 +54,28 @@ void keepOutOfTaskbar(QWindow *window)
     window->setTransientParent(owner);
 }
 
+// Whether the program runs under Wine, which names itself so.
+bool underWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+bool restoreMinimised(QWindow *window)
+{
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
+    if (IsIconic(hwnd)) {
+        ShowWindow(hwnd, SW_RESTORE);
+    } else if (underWine() && IsWindowVisible(hwnd)) {
+        // Under Wine the X window manager may have minimised a window
+        // without telling Windows, for which the window is still shown:
+        // shown anew, it is mapped again.
+        ShowWindow(hwnd, SW_HIDE);
+        ShowWindow(hwnd, SW_SHOWNA);
+    }
+    return true;
+}
+
 namespace {
 
 // The system tells a window's frame as soon as the window exists: it is

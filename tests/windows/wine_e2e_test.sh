@@ -108,10 +108,17 @@ has_styles "About Tipor3" SYSMENU && lacks_styles "About Tipor3" THICKFRAME MINI
     || fail "the About dialog's frame is not a fixed one with a close box only: style $(window_style "About Tipor3")"
 poll 50 eval 'xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR' \
     || fail "the About dialog has a taskbar entry: $(xprop -id "$about" _NET_WM_STATE)"
+# The window manager offers minimise on it all the same; with no taskbar
+# entry to bring it back, About does.
+xdotool windowminimize "$about"
+poll 50 eval 'xprop -id "$about" WM_STATE | grep -q "window state: Iconic"' || fail "openbox did not minimise About"
+open_help_item 2   # About
+about=$(wait_for_titled '^About Tipor3$') || fail "About did not bring the minimised dialog back"
+[ "$(titled_windows '^About Tipor3$' --all | wc -l)" -eq 1 ] || fail "About made a second dialog"
 click_in "$about" $ABOUT_OK_BUTTON   # OK
 expect_untitled '^About Tipor3$'
 [ -z "$(titled_windows '^About Tipor3$' --all)" ] || fail "OK left the About dialog behind"
-pass "About opens with a fixed frame and a close box only, without a taskbar entry, and OK destroys it"
+pass "About opens with a fixed frame and a close box only, without a taskbar entry; minimised, About brings it back, and OK destroys it"
 
 key_image "$WORK/key-with-font.png"
 close_window "$MAIN_WINDOW"

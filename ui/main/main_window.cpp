@@ -168,9 +168,12 @@ void MainWindow::showUsageHelp()
 
 void MainWindow::showAbout()
 {
+    // The dialog has no taskbar button: minimised, it comes back only this
+    // way, and where the window system cannot restore it, as a new one.
+    if (m_about && m_about->windowHandle() && !platform::restoreMinimised(m_about->windowHandle()))
+        delete m_about;
     if (!m_about)
         m_about = new AboutDialog(screen());
-    // The dialog has no taskbar button: minimised, it comes back only this way.
     m_about->setWindowState(m_about->windowState() & ~Qt::WindowMinimized);
     m_about->show();
     m_about->raise();

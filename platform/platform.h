@@ -34,6 +34,12 @@ void keepTitleExact(QWindow *window, const QString &title);
 // before every show.
 void keepOutOfTaskbar(QWindow *window);
 
+// Gives WINDOW, not shown yet, the place where the window system puts new
+// windows of its size, where the toolkit would otherwise choose one itself
+// (on Windows it centres them on the screen).  Elsewhere the window manager
+// places every window that asks for no place: nothing to do.
+void placeAsSystemDefault(QWindow *window);
+
 // What the system needs beyond the toolkit to show WINDOW again where it has
 // been minimised, also where the window system did that on its own.  False
 // where no program can restore a minimised window (Wayland): the caller

@@ -415,6 +415,8 @@ void placeCentred(QWindow *window, QScreen *screen)
     new Centring(window, screen, extents);
 }
 
+void placeAsSystemDefault(QWindow *) {}
+
 bool restoreMinimised(QWindow *window)
 {
     // A Wayland client cannot ask for that; on X11 and offscreen the

@@ -54,6 +54,24 @@ void keepOutOfTaskbar(QWindow *window)
     window->setTransientParent(owner);
 }
 
+// Where Windows puts a new window of that size and kind: a window made for
+// the asking and never shown tells it.
+void placeAsSystemDefault(QWindow *window)
+{
+    const qreal ratio = window->devicePixelRatio();
+    const QMargins frame = window->frameMargins();
+    const QSize outer = window->size().grownBy(frame) * ratio;
+    const HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                       outer.width(), outer.height(), nullptr, nullptr, GetModuleHandleW(nullptr),
+                                       nullptr);
+    if (!probe)
+        return;
+    RECT place{};
+    GetWindowRect(probe, &place);
+    DestroyWindow(probe);
+    window->setPosition(QPoint(qRound(place.left / ratio) + frame.left(), qRound(place.top / ratio) + frame.top()));
+}
+
 // Whether the program runs under Wine, which names itself so.
 bool underWine()
 {

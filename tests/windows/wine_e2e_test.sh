@@ -94,13 +94,16 @@ open_help_item 1   # Proga
 help=$(wait_for_titled '^HELP!!!$') || fail "Proga shows no window titled HELP!!!"
 has_styles "HELP!!!" THICKFRAME MINIMIZEBOX MAXIMIZEBOX SYSMENU \
     || fail "the usage-help window is not sizable with every box: style $(window_style "HELP!!!")"
+# Its first place is where the window system puts new windows, not the
+# middle of the screen, which the toolkit would choose, over the keys.
+centred_by_windows "HELP!!!" && fail "the usage-help window opened in the middle of the screen: $(probe "HELP!!!")"
 click_in "$help" $USAGE_HELP_OK_BUTTON   # OK
 expect_untitled '^HELP!!!$'
 open_help_item 1
 [ "$(wait_for_titled '^HELP!!!$')" = "$help" ] || fail "the second Proga did not show the same window"
 click_in "$help" $USAGE_HELP_OK_BUTTON
 expect_untitled '^HELP!!!$'
-pass "Proga shows HELP!!!, sizable with every box; OK hides it and Proga shows it again"
+pass "Proga shows HELP!!! where new windows open, sizable with every box; OK hides it and Proga shows it again"
 
 open_help_item 2   # About
 about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"

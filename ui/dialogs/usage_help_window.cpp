@@ -2,6 +2,7 @@
 
 #include "ui/common/fonts.h"
 #include "ui/common/glyphs.h"
+#include "platform/platform.h"
 #include "ui/common/place.h"
 
 #include <QKeyEvent>
@@ -42,6 +43,8 @@ void UsageHelpWindow::showEvent(QShowEvent *event)
     // program asks for is kept: the one the user left the window at.
     if (m_place && windowHandle())
         windowHandle()->setPosition(*m_place);
+    else if (windowHandle())
+        platform::placeAsSystemDefault(windowHandle());
     QWidget::showEvent(event);
 }
 

@@ -126,6 +126,6 @@ case $mode in
         ;;
     web)
         build_for_web
-        echo "$web_build/web/site"
+        echo "$web_build/site"
         ;;
 esac

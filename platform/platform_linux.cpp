@@ -239,9 +239,8 @@ QMargins announcedFrame(xcb_connection_t *c, const QWindow *window, xcb_atom_t e
 // KWin announces none: it tells the frame only once it has framed the
 // window, in a property change that moves nothing, so the toolkit, which
 // reads the frame again only when the window moves, does not see it; the
-// window is centred once more then, unless it has been moved meanwhile.
-// Then it is done: later frame changes and moves are the user's and the
-// manager's.  Without X there is no frame to know: Wayland lets no client
+// window is centred once more then.  Then it is done: later frame changes
+// and moves are the user's and the manager's.  Without X there is no frame to know: Wayland lets no client
 // place its windows, and offscreen draws none.
 class Centring final : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -292,8 +291,10 @@ public:
         const QMargins frame = announcedFrame(connection(), m_window, m_extents);
         if (frame.isNull())
             return false;
-        if (m_window->position() == m_placed)
-            place(frame);
+        // Told as the manager frames the window, before the user can have
+        // moved it; where the manager has moved it meanwhile, that is its
+        // placing, which the frame now known corrects.
+        place(frame);
         deleteLater();
         return false;
     }
@@ -302,14 +303,12 @@ private:
     void place(const QMargins &frame)
     {
         const QRect where = centred(m_window, m_screen, frame);
-        m_placed = where.topLeft();
         m_window->setGeometry(where);
     }
 
     QWindow *m_window;
     QScreen *m_screen;
     xcb_atom_t m_extents;
-    QPoint m_placed;
     bool m_watchingFrame = false;
 };
 

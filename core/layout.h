@@ -13,6 +13,20 @@
 // and the web page are both built from this one description.
 namespace tipor3::layout {
 
+// Twips to pixels at 96 dpi (15 twips a pixel), rounded to the nearest;
+// the toolkit and the browser scale these pixels on denser screens.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int twips(int value) { return (value + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// Font sizes are points at the same 96 dpi, so text keeps its place in the
+// layout whatever resolution the system reports.
+constexpr int pointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }
+
+// The display font draws the Windows-1251 Cyrillic letter of each code at
+// the Latin-1 code point of the same number.
+inline constexpr std::string_view kDisplayFamily = "Zanesennyj";
+
 struct Rgb {
     std::uint8_t red;
     std::uint8_t green;
@@ -59,6 +73,7 @@ inline constexpr Rgb kBottomKeyColour{255, 224, 192};
 inline constexpr Rgb kCommandColour{255, 255, 128};
 inline constexpr Rgb kTextColour{192, 192, 255};
 inline constexpr Rgb kBannerColour{255, 192, 128};
+// Text on the fixed colours, and the About dialog's.
 inline constexpr Rgb kTextOnColour{0, 0, 0};
 inline constexpr Rgb kSampleBorderColour{64, 64, 64};
 inline constexpr Rgb kGreyLineColour{128, 128, 128};

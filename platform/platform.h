@@ -51,8 +51,8 @@ bool restoreMinimised(QWindow *window);
 // title and size are set: the frame is asked for at once, while the window
 // is built, and the window is placed as it is shown.  Where the manager
 // tells the frame only once it has framed the window, the window is centred
-// once more then, unless it has been moved meanwhile; after that it is the
-// user's.  Never waits for the window manager.
+// once more then; after that it is the user's.  Never waits for the window
+// manager.
 void placeCentred(QWindow *window, QScreen *screen);
 
 // Whether the system has a colour chooser of its own that askColour() opens;

@@ -240,8 +240,8 @@ QMargins announcedFrame(xcb_connection_t *c, const QWindow *window, xcb_atom_t e
 // window, in a property change that moves nothing, so the toolkit, which
 // reads the frame again only when the window moves, does not see it; the
 // window is centred once more then.  Then it is done: later frame changes
-// and moves are the user's and the manager's.  Without X there is no frame to know: Wayland lets no client
-// place its windows, and offscreen draws none.
+// and moves are the user's and the manager's.  Without X there is no frame
+// to know: Wayland lets no client place its windows, and offscreen draws none.
 class Centring final : public QObject, public QAbstractNativeEventFilter {
 public:
     Centring(QWindow *window, QScreen *screen, xcb_atom_t extents)

@@ -61,17 +61,17 @@ std::string latin1(std::string_view text)
 std::string cyrillic(std::string_view glyphs) { return utf8(toCyrillic(glyphs)); }
 
 // Twips to CSS pixels, rounded as the desktop rounds them.
-std::string px(int twips) { return std::to_string((twips + 7) / 15) + "px"; }
+std::string px(int twips) { return std::to_string(layout::twips(twips)) + "px"; }
 
 std::string fontCss(const layout::Font &font)
 {
     if (font.family == layout::Family::Desktop)
         return {};
     std::string css = font.bold ? "bold " : font.italic ? "italic " : "";
-    css += std::to_string(static_cast<int>(font.points * 96.0 / 72.0 + 0.5)) + "px ";
+    css += std::to_string(layout::pointsToPixels(font.points)) + "px ";
     switch (font.family) {
     case layout::Family::Display:
-        return css + "Zanesennyj, sans-serif";
+        return css + std::string(layout::kDisplayFamily) + ", sans-serif";
     case layout::Family::Arial:
         return css + "Arial, \"Liberation Sans\", Arimo, sans-serif";
     case layout::Family::MsSansSerif:
@@ -128,7 +128,14 @@ void show(val element, bool shown) { element["style"].set("display", shown ? "" 
 
 bool shown(val element) { return !element.isNull() && element["style"]["display"].as<std::string>() != "none"; }
 
-std::string credit() { return std::string(ApplicationInfo::title) + " " + std::string(ApplicationInfo::shortVersion); }
+// A background of the window's own, with the text on it in the window's own colour.
+void fixColours(val element, layout::Rgb background)
+{
+    element["style"].set("background", rgb(background));
+    element["style"].set("color", rgb(layout::kTextOnColour));
+}
+
+std::string title() { return std::string(ApplicationInfo::title); }
 
 void showComposition()
 {
@@ -235,14 +242,15 @@ void buildMainWindow()
 
     val client = make("div", layout::mainClient, form, "client");
     val banner = make("div", layout::banner, client, "banner");
-    banner.set("textContent", latin1(layout::kBannerText) + credit() + " - on-screen Russian keyboard");
-    banner["style"].set("background", rgb(layout::kBannerColour));
+    banner.set("textContent", latin1(layout::kBannerText) + title() + " " + std::string(ApplicationInfo::shortVersion)
+                                  + " - on-screen Russian keyboard");
+    fixColours(banner, layout::kBannerColour);
 
     // The keys in the order Tab takes through them.
     for (const std::string_view name : layout::kKeyTabOrder) {
         const KeyDef &key = *kKeyMap.byName(name);
         val button = make("button", layout::keyControl(key), client, "key");
-        button["style"].set("background", rgb(layout::keyRow(key).colour));
+        fixColours(button, layout::keyRow(key).colour);
         const char glyph = static_cast<char>(key.glyph);
         if (glyph == ' ') {
             button.call<void>("setAttribute", val("aria-label"), val(utf8(u"пробел")));
@@ -254,7 +262,7 @@ void buildMainWindow()
     }
     for (const layout::Control *command : {&layout::cleanButton, &layout::colourButton}) {
         val button = make("button", *command, client, "key");
-        button["style"].set("background", rgb(layout::kCommandColour));
+        fixColours(button, layout::kCommandColour);
         on(button, "click", "command", val(command->name));
     }
 
@@ -262,7 +270,7 @@ void buildMainWindow()
          {std::pair{&layout::displayFrame, &layout::displayLabel}, std::pair{&layout::keystrokeFrame, &layout::keystrokeLabel}}) {
         val frame = makeFrame(*frameControl, client);
         val label = make("div", *labelControl, frame, "text");
-        label["style"].set("background", rgb(layout::kTextColour));
+        fixColours(label, layout::kTextColour);
         label.call<void>("setAttribute", val("aria-live"), val("polite"));
     }
     byId(layout::displayLabel.name).set("lang", val("ru"));
@@ -291,7 +299,8 @@ void buildMainWindow()
     val fontPanel = makeFrame(layout::fontHelpPanel, client, "frame panel");
     client.call<void>("insertBefore", fontPanel, colourPanel);
     val help = make("div", layout::fontHelpLabel, fontPanel, "label help");
-    help.set("textContent", latin1(layout::kFontHelpText) + credit() + " - free on-screen Russian keyboard.");
+    help.set("textContent", latin1(layout::kFontHelpText) + title() + " " + std::to_string(ApplicationInfo::major)
+                                + " - free on-screen Russian keyboard.");
     val test = make("button", layout::fontTestButton, fontPanel, "button");
     on(test, "click", "command", val(layout::fontTestButton.name));
     show(fontPanel, false);
@@ -319,11 +328,11 @@ void showAbout()
         byId(layout::aboutOkButton.name).call<void>("focus");
         return;
     }
-    const std::string title = "About " + std::string(ApplicationInfo::title);
+    const std::string caption = "About " + title();
     // Its client area opens at a fixed place from the page's corner, below
     // the title bar and inside the window's one-pixel border.
-    val client = makeWindow(layout::aboutDialog, title, (layout::aboutDialog.left + 7) / 15 - kBorder,
-                            (layout::aboutDialog.top + 7) / 15 - kTitleBar - kBorder);
+    val client = makeWindow(layout::aboutDialog, caption, layout::twips(layout::aboutDialog.left) - kBorder,
+                            layout::twips(layout::aboutDialog.top) - kTitleBar - kBorder);
     client.set("className", val("client about"));
     val icon = make("div", layout::aboutIcon, client, "icon");
     icon.set("innerHTML",
@@ -333,7 +342,7 @@ void showAbout()
                  "<rect x='5' y='5' width='22' height='22' fill='#c0c0c0'/>"
                  "<path d='M11 8L18.5 15.5L11 23Z' fill='#808080' stroke='#000' stroke-width='1'/>"
                  "<path d='M18.5 15.5L11 23' stroke='#fff' stroke-width='1'/></svg>"));
-    make("div", layout::aboutTitle, client, "label").set("textContent", std::string(ApplicationInfo::title));
+    make("div", layout::aboutTitle, client, "label").set("textContent", title());
     make("div", layout::aboutVersion, client, "label")
         .set("textContent", "Version " + std::string(ApplicationInfo::version));
     make("div", layout::aboutDescription, client, "label");
@@ -341,7 +350,7 @@ void showAbout()
     for (const auto &[line, colour, width] : {std::tuple{&layout::aboutGreyLine, layout::kGreyLineColour, 1},
                                               std::tuple{&layout::aboutWhiteLine, layout::kWhiteLineColour, 2}}) {
         val rule = make("div", layout::Control{line->name, line->left, line->top}, client, "line");
-        rule["style"].set("width", std::to_string((line->width + 7) / 15 - (line->left + 7) / 15) + "px");
+        rule["style"].set("width", std::to_string(layout::twips(line->width) - layout::twips(line->left)) + "px");
         rule["style"].set("height", std::to_string(width) + "px");
         rule["style"].set("background", rgb(colour));
     }

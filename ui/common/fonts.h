@@ -7,9 +7,8 @@
 
 namespace tipor3::fonts {
 
-// The display font draws the Windows-1251 Cyrillic letter of each code at the
-// Latin-1 code point of the same number.
-inline const QString kDisplayFamily = QStringLiteral("Zanesennyj");
+inline const QString kDisplayFamily =
+    QString::fromLatin1(layout::kDisplayFamily.data(), static_cast<qsizetype>(layout::kDisplayFamily.size()));
 
 using layout::kDialogPoints;
 using layout::kLargePoints;

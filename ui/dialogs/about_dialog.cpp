@@ -24,7 +24,7 @@ QLabel *makeLabel(QWidget *parent, const controls::Control &control)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, controls::colour(controls::kTextOnColour));
     label->setPalette(palette);
     return label;
 }

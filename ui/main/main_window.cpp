@@ -25,24 +25,11 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <utility>
 #include <vector>
 
 namespace tipor3 {
 namespace {
-
-
-int controlNumber(std::string_view name)
-{
-    constexpr std::string_view prefix = "Command";
-    int number = 0;
-    name.remove_prefix(prefix.size());
-    std::from_chars(name.data(), name.data() + name.size(), number);
-    return number;
-}
 
 QString bannerText()
 {
@@ -65,7 +52,7 @@ void fillBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, controls::colour(controls::kTextOnColour));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -279,15 +266,11 @@ void MainWindow::buildMenuBar()
 
 void MainWindow::chainFocus()
 {
-    // Tab runs through the letters, then the bottom row, each by control
-    // number, then the command buttons and those of an open panel.
-    const QList<QAbstractButton *> keys = m_keys->buttons();
-    std::vector<QWidget *> order(keys.begin(), keys.end());
-    const auto rank = [this](QWidget *button) {
-        const KeyDef &key = keyAt(m_keys->id(static_cast<QAbstractButton *>(button)));
-        return std::pair(key.group, controlNumber(key.name));
-    };
-    std::ranges::sort(order, {}, rank);
+    // Tab runs through the keys in the layout's order, then the command
+    // buttons and those of an open panel.
+    std::vector<QWidget *> order;
+    for (const std::string_view name : controls::kKeyTabOrder)
+        order.push_back(m_keys->button(static_cast<int>(kKeyMap.byName(name) - kKeyMap.all().data())));
     order.insert(order.end(), {m_cleanButton, m_colourButton});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -10,6 +10,25 @@ output=$(xrandr --query | awk '/ connected/ { print $1; exit }')
 xrandr --setmonitor left 1280/339x1024/271+0+0 none
 xrandr --setmonitor '*right' 1280/339x1024/271+1280+0 "$output"
 xrandr --listactivemonitors | grep -q '\*right' || fail "the right monitor is not the primary: $(xrandr --listactivemonitors)"
+
+# main_window_middle: the middle of the main window with the frame the window
+# manager draws, once the manager has told the frame (none on a bare server).
+main_window_middle() {
+    local left right top bottom place WIDTH HEIGHT
+    read -r left right top bottom <<<"$(frame_extents "$MAIN_WINDOW")"
+    if under_wm && [ -z "$bottom" ]; then
+        return 1
+    fi
+    eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
+    place=$(window_place "$MAIN_WINDOW")
+    echo "$((${place%,*} - ${left:-0} + (WIDTH + ${left:-0} + ${right:-0}) / 2)) $((${place#*,} - ${top:-0} + (HEIGHT + ${top:-0} + ${bottom:-0}) / 2))"
+}
+# centred_on MONITOR-LEFT: whether that middle is the middle of the monitor.
+centred_on() {
+    local x y
+    read -r x y <<<"$(main_window_middle)" || return 1
+    [ -n "$y" ] && ((x >= $1 + 639 && x <= $1 + 641 && y >= 511 && y <= 513))
+}
 # The pointer on the left monitor, then on the primary: the main window's
 # middle, with the frame the window manager draws (none on a bare server),
 # lies in the middle of that monitor, and About opens at its place there
@@ -17,13 +36,8 @@ xrandr --listactivemonitors | grep -q '\*right' || fail "the right monitor is no
 for monitor in 0 1280; do
     xdotool mousemove $((monitor + 400)) 500
     start_program
-    read -r left right top bottom <<<"$(frame_extents "$MAIN_WINDOW")"
-    eval "$(xdotool getwindowgeometry --shell "$MAIN_WINDOW")"
-    place=$(window_place "$MAIN_WINDOW")
-    middle_x=$((${place%,*} - ${left:-0} + (WIDTH + ${left:-0} + ${right:-0}) / 2))
-    middle_y=$((${place#*,} - ${top:-0} + (HEIGHT + ${top:-0} + ${bottom:-0}) / 2))
-    ((middle_x >= monitor + 639 && middle_x <= monitor + 641 && middle_y >= 511 && middle_y <= 513)) \
-        || fail "the main window's middle is at $middle_x,$middle_y, not the middle of the monitor at $monitor"
+    poll 20 centred_on "$monitor" \
+        || fail "the main window's middle is at $(main_window_middle), not the middle of the monitor at $monitor"
     xdotool mousemove $((2560 - monitor - 400)) 500
     open_help_item 2   # About
     about=$(wait_for_titled '^About Tipor3$') || fail "About shows no window titled About Tipor3"

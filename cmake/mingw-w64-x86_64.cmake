@@ -10,6 +10,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# The host's Qt runs the toolkit's tools (moc, rcc, uic) for the cross
+# build, for the toolkit's own build as for Tipor3's.
+set(QT_HOST_PATH /usr CACHE PATH "The host's Qt, whose tools the cross build runs")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "The host's Qt's CMake packages")
 # A toolkit built for Windows outside the compiler's root, named in
 # CMAKE_PREFIX_PATH, is searched as a root of its own.
 list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,11 @@ bool hasColourChooser();
 // CURRENT.  Nothing when the user cancels.  The chooser's custom colours
 // last for the run: they are kept nowhere.
 std::optional<QColor> askColour(QWindow *parent, const QColor &current);
+
+// The system's scroll-bar colour, as near as the system gives it: on
+// Windows its own, elsewhere the track colour the toolkit's style draws
+// from PALETTE.
+QColor scrollBarColour(const QPalette &palette);
 
 // The folders where fonts are installed for the user and for the system,
 // which the program watches for the display font.

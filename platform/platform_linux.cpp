@@ -426,6 +426,8 @@ bool restoreMinimised(QWindow *window)
 
 bool hasColourChooser() { return false; }
 
+QColor scrollBarColour(const QPalette &palette) { return palette.color(QPalette::Midlight); }
+
 std::optional<QColor> askColour(QWindow *, const QColor &) { return std::nullopt; }
 
 QStringList fontFolders()

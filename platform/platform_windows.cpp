@@ -136,6 +136,12 @@ void placeCentred(QWindow *window, QScreen *screen)
 
 bool hasColourChooser() { return true; }
 
+QColor scrollBarColour(const QPalette &)
+{
+    const COLORREF colour = GetSysColor(COLOR_SCROLLBAR);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
 // The common dialog's colour chooser.  The toolkit's own colour dialog
 // would keep the custom colours in the registry; here they last for the run.
 std::optional<QColor> askColour(QWindow *parent, const QColor &current)

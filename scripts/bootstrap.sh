@@ -12,9 +12,7 @@ mode=$1
 case "$mode" in run|test|windows|web) ;; *) usage ;; esac
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${TIPOR3_BUILD_DIR:-$root/build}
-windows_build=${TIPOR3_WINDOWS_BUILD_DIR:-$root/build-windows}
-web_build=${TIPOR3_WEB_BUILD_DIR:-$root/build-web}
+cd "$root"
 
 run_packages=(
     cmake ninja-build g++ pkg-config
@@ -36,6 +34,7 @@ windows_packages=(
 )
 web_packages=(
     cmake ninja-build emscripten python3 python3-fonttools python3-brotli fonts-liberation2
+    g++ qt6-base-dev pkg-config libxcb1-dev libfontconfig-dev
 )
 web_test_packages=(chromium chromium-driver python3-selenium firefox-esr fontconfig fonts-dejavu-core)
 packages=("${run_packages[@]}")
@@ -62,70 +61,58 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Each build is one of the presets in CMakePresets.json.
 configure_and_build() {
-    local tests=OFF
-    [ "$mode" = test ] && tests=ON
-    # shellcheck disable=SC2086 # TIPOR3_CMAKE_ARGS holds several arguments
-    cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=$tests ${TIPOR3_CMAKE_ARGS:-}
-    cmake --build "$build" --parallel
+    local preset=$1
+    shift
+    local log
+    log=$(mktemp)
+    cmake --preset "$preset" "$@" >"$log" 2>&1 || { cat "$log" >&2; rm -f "$log"; exit 1; }
+    rm -f "$log"
+    cmake --build --preset "$preset" --parallel
 }
 
 # The Windows build: the toolkit from its cache (built on first use), then
-# Tipor3 against it, with Wine running what the build runs.
+# Tipor3 against it, with Wine running what the build runs, and the tools
+# the build runs built for this machine.
 build_for_windows() {
-    local qt tests=OFF linux_build=
-    [ "$mode" = test ] && tests=ON linux_build=$build
-    qt=$("$root/scripts/windows_toolkit.sh" | tail -n1)
-    mkdir -p "$windows_build"
-    # The tools the build runs are built for this machine.
-    cmake -S "$root" -B "$windows_build/host-tools" -G Ninja -DBUILD_TESTING=OFF >"$windows_build/host-tools.log" 2>&1 \
-        && cmake --build "$windows_build/host-tools" --target make_icons >>"$windows_build/host-tools.log" 2>&1 \
-        || { cat "$windows_build/host-tools.log" >&2; exit 1; }
-    cmake -S "$root" -B "$windows_build" -G Ninja \
-        -DTIPOR3_HOST_TOOLS="$windows_build/host-tools/resources" \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$root/windows/wine_run.sh;$windows_build/wine" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$tests -DTIPOR3_LINUX_BUILD_DIR="$linux_build" \
-        >"$windows_build/configure.log" 2>&1 \
-        || { cat "$windows_build/configure.log" >&2; exit 1; }
-    cmake --build "$windows_build" --parallel
+    local tests=$1
+    configure_and_build tools
+    TIPOR3_WINDOWS_QT=$("$root/scripts/windows_toolkit.sh" | tail -n1)
+    export TIPOR3_WINDOWS_QT
+    configure_and_build windows -DBUILD_TESTING="$tests"
 }
 
 # The web page: the core and the page's code built to WebAssembly with
-# Debian's emscripten, which runs with Debian's node modules whichever node
-# comes first on PATH.
+# Debian's emscripten, the page's document written by a tool built for
+# this machine.
 build_for_web() {
-    local tests=OFF
-    [ "$mode" = test ] && tests=ON
-    export NODE_PATH=/usr/share/nodejs
-    mkdir -p "$web_build"
-    emcmake cmake -S "$root" -B "$web_build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$tests \
-        >"$web_build/configure.log" 2>&1 || { cat "$web_build/configure.log" >&2; exit 1; }
-    cmake --build "$web_build" --parallel
+    local tests=$1
+    configure_and_build tools
+    configure_and_build web -DBUILD_TESTING="$tests"
 }
 
 install_missing
 case $mode in
     run)
-        configure_and_build
-        exec "$build/bin/tipor3"
+        configure_and_build linux -DBUILD_TESTING=OFF
+        exec "$root/build/bin/tipor3"
         ;;
     test)
-        configure_and_build
-        ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
-        build_for_windows
+        configure_and_build linux -DBUILD_TESTING=ON
+        ctest --preset linux --parallel "$(nproc)"
+        build_for_windows ON
         # Each widget test brings its own X server and Wine server.
-        ctest --test-dir "$windows_build" --output-on-failure --parallel "$(nproc)"
-        build_for_web
-        ctest --test-dir "$web_build" --output-on-failure
+        ctest --preset windows --parallel "$(nproc)"
+        build_for_web ON
+        ctest --preset web
         ;;
     windows)
-        build_for_windows
-        ls "$windows_build"/Tipor3-*-windows-x86_64.zip
+        build_for_windows OFF
+        ls "$root"/build-windows/Tipor3-*-windows-x86_64.zip
         ;;
     web)
-        build_for_web
-        echo "$web_build/site"
+        build_for_web OFF
+        echo "$root/build-web/site"
         ;;
 esac

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source package,
-# with mingw-w64, once: the result is kept in a cache outside the checkout
+# with mingw-w64, and GoogleTest from Debian's googletest, once: the result is kept in a cache outside the checkout
 # and reused while the version, the options below and the compiler stay the
 # same.  Prints the toolkit's install prefix as its last line.
 set -euo pipefail
@@ -12,6 +12,8 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 # The host's Qt builds the tools (moc, rcc, uic) the cross build runs, so the
 # two must be the same version.
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# GoogleTest for the tests built for Windows, from Debian's source of it.
+gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 
 # Only what Tipor3 and its tests use: Core, Gui, Widgets, Test and the
 # windows platform plugin.  The +dfsg source lacks wintab (tablet events);
@@ -28,7 +30,7 @@ options=(
 )
 compiler=$(grep -o 'x86_64-w64-mingw32-g++[-a-z]*' "$toolchain" | head -n1)
 compiler_version=$("$compiler" --version | head -n1)
-key=$( { echo "$version"; echo "$compiler_version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } \
+key=$( { echo "$version"; echo "$gtest_version"; echo "$compiler_version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } \
     | sha256sum | cut -c1-16)
 prefix=$cache/qt-$key
 
@@ -80,13 +82,17 @@ dpkg-source -x "$work/src"/qt6-base_*.dsc "$work/src/qtbase" >"$work/dpkg-source
 
 cmake -S "$work/src/qtbase" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${options[@]}" >"$work/configure.log" 2>&1 \
     || { tail -n 40 "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/build" --parallel >"$work/build.log" 2>&1 \
     || { grep -B5 -A20 -m3 'error' "$work/build.log" | head -n 80 >&2; exit 1; }
 cmake --install "$work/build" >/dev/null
+cmake -S /usr/src/googletest -B "$work/googletest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$prefix" >"$work/googletest.log" 2>&1 \
+    && cmake --build "$work/googletest" --parallel >>"$work/googletest.log" 2>&1 \
+    && cmake --install "$work/googletest" >>"$work/googletest.log" 2>&1 \
+    || { tail -n 40 "$work/googletest.log" >&2; exit 1; }
 # The licence texts the toolkit's licence asks to pass on with it, which the
 # program's archive carries.
 mkdir -p "$prefix/licences"

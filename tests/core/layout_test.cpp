@@ -11,40 +11,9 @@ namespace tipor3 {
 namespace {
 
 using layout::Control;
+using layout::Role;
 
-struct Place {
-    const Control &control;
-    int left, top, width, height;
-};
-
-// Every control's place in twips within its parent, as the windows have
-// always had it.
-TEST(Layout, EveryControlKeepsItsPlace)
-{
-    const Place places[] = {
-        {layout::mainClient, 0, 0, 9615, 7530},         {layout::banner, 0, 0, 9615, 735},
-        {layout::cleanButton, 600, 3720, 4215, 465},    {layout::colourButton, 4920, 3720, 4215, 465},
-        {layout::displayFrame, 120, 4440, 9375, 1455},  {layout::displayLabel, 0, 600, 9615, 495},
-        {layout::keystrokeFrame, 120, 6000, 9375, 1455}, {layout::keystrokeLabel, 120, 600, 9615, 495},
-        {layout::colourPanel, 120, 720, 9375, 3735},    {layout::currentColourLabel, 120, 480, 3495, 495},
-        {layout::colourSample, 360, 1080, 2175, 2055},  {layout::changeColourButton, 3720, 1320, 5295, 615},
-        {layout::closeColourButton, 3720, 2040, 5295, 615}, {layout::fontHelpPanel, 120, 720, 9375, 3735},
-        {layout::fontHelpLabel, 240, 600, 8775, 2895},  {layout::fontTestButton, 120, 3120, 9135, 495},
-        {layout::usageHelpWindow, 0, 0, 9090, 2865},    {layout::usageHelpLabel, 120, 120, 8895, 2175},
-        {layout::usageHelpOkButton, 3360, 2400, 2415, 375}, {layout::aboutDialog, 2340, 1935, 5730, 3555},
-        {layout::aboutOkButton, 4245, 2760, 1260, 345}, {layout::aboutTitle, 1050, 240, 3885, 480},
-        {layout::aboutVersion, 1050, 720, 3885, 225},   {layout::aboutDescription, 1050, 1125, 3885, 1170},
-        {layout::aboutDisclaimer, 255, 2625, 3870, 825},
-    };
-    for (const Place &place : places) {
-        SCOPED_TRACE(place.control.name);
-        EXPECT_EQ(place.control.left, place.left);
-        EXPECT_EQ(place.control.top, place.top);
-        EXPECT_EQ(place.control.width, place.width);
-        EXPECT_EQ(place.control.height, place.height);
-    }
-}
-
+// The keys' places follow from their slots: 720 twips a slot, 615 a key.
 TEST(Layout, KeysLieInTheirRowsAndSlots)
 {
     struct KeyPlace {
@@ -60,40 +29,94 @@ TEST(Layout, KeysLieInTheirRowsAndSlots)
     };
     for (const KeyPlace &key : keys) {
         SCOPED_TRACE(std::string(key.name));
-        const Control control = layout::keyControl(*kKeyMap.byName(key.name));
-        EXPECT_EQ(control.left, key.left);
-        EXPECT_EQ(control.top, key.top);
-        EXPECT_EQ(control.width, key.width);
-        EXPECT_EQ(control.height, 615);
+        const Control *control = layout::find(layout::mainWindow, key.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->role, Role::Key);
+        EXPECT_EQ(control->left, key.left);
+        EXPECT_EQ(control->top, key.top);
+        EXPECT_EQ(control->width, key.width);
+        EXPECT_EQ(control->height, 615);
     }
 }
 
-TEST(Layout, TheTabOrderHoldsEveryKeyOnce)
+TEST(Layout, TheTabOrderRunsThroughTheKeysThenTheButtons)
 {
+    const auto order = layout::mainWindow.tabOrder;
     std::set<std::string_view> seen;
     for (const std::string_view name : layout::kKeyTabOrder) {
         EXPECT_NE(kKeyMap.byName(name), nullptr) << name;
         EXPECT_TRUE(seen.insert(name).second) << name << " twice";
     }
     EXPECT_EQ(seen.size(), kKeyMap.all().size());
-    EXPECT_EQ(layout::kKeyTabOrder.front(), "Command1");
-    EXPECT_EQ(layout::kKeyTabOrder[13], "Command19");
-    EXPECT_EQ(layout::kKeyTabOrder.back(), "Command18");
+    EXPECT_EQ(order[0], "Command1");
+    EXPECT_EQ(order[13], "Command19");
+    EXPECT_EQ(order[37], "Command18");
+    // CLEAN, COLOR, the colour panel's ИЗМЕНИТЬ and ЗАКРЫТЬ, the font help's button.
+    const std::string_view after[] = {"Command40", "Command41", "Command39", "Command42", "Command43"};
+    ASSERT_EQ(order.size(), 43u);
+    for (std::size_t i = 0; i < std::size(after); ++i)
+        EXPECT_EQ(order[38 + i], after[i]);
 }
 
-TEST(Layout, CaptionsAreCyrillicOrPlainButNeverBoth)
+TEST(Layout, TheTextsReadAsTheProgramHasAlwaysWrittenThem)
 {
-    for (const Control *control : {&layout::displayFrame, &layout::keystrokeFrame, &layout::colourPanel,
-                                   &layout::currentColourLabel, &layout::changeColourButton,
-                                   &layout::closeColourButton, &layout::fontTestButton, &layout::usageHelpLabel,
-                                   &layout::aboutDescription}) {
-        EXPECT_FALSE(control->cyrillic.empty()) << control->name;
-        EXPECT_TRUE(control->text.empty()) << control->name;
-        EXPECT_EQ(control->font.family, layout::Family::Display) << control->name;
+    EXPECT_EQ(layout::mainWindow.caption, u"tIPOR 3.0 BY MIRNEL");
+    EXPECT_EQ(layout::aboutDialog.caption, u"About Tipor3");
+    EXPECT_EQ(layout::aboutTitle.caption, u"Tipor3");
+    EXPECT_EQ(layout::aboutVersion.caption, u"Version 3.0.0");
+    EXPECT_EQ(layout::usageHelpWindow.caption, u"HELP!!!");
+    EXPECT_TRUE(layout::banner.caption.starts_with(u"Esli vy vmesto russkix bukv vidite \u00DA, vibirite"));
+    EXPECT_TRUE(layout::banner.caption.ends_with(u"Udachi! Tipor3 3.0 - on-screen Russian keyboard"));
+    EXPECT_NE(layout::fontHelpLabel.caption.find(u"Kak  ego"), std::u16string_view::npos) << "two spaces before ego";
+    EXPECT_NE(layout::fontHelpLabel.caption.find(u"Help - Proga. Tipor3 3 - "), std::u16string_view::npos);
+    EXPECT_TRUE(layout::usageHelpLabel.caption.ends_with(u"всЕ!"));
+}
+
+// Every caption is either Cyrillic, shown in the display font, or plain;
+// a Cyrillic one holds Cyrillic, and every Cyrillic text is one.
+TEST(Layout, CyrillicCaptionsAreInTheDisplayFont)
+{
+    for (const layout::Window *window : layout::kWindows) {
+        for (const Control &control : window->controls) {
+            SCOPED_TRACE(control.name);
+            bool cyrillic = false;
+            for (const char16_t c : control.caption)
+                cyrillic = cyrillic || (c >= u'\u0410' && c <= u'\u044F');
+            if (control.script == layout::Script::Cyrillic)
+                EXPECT_EQ(control.font.family, layout::Family::Display);
+            if (cyrillic)
+                EXPECT_EQ(control.script, layout::Script::Cyrillic);
+        }
     }
-    EXPECT_EQ(layout::usageHelpLabel.cyrillic.substr(layout::usageHelpLabel.cyrillic.size() - 4), u"всЕ!");
-    EXPECT_EQ(layout::fontHelpPanel.text, "WHAT A..?");
-    EXPECT_NE(layout::kFontHelpText.find("Kak  ego"), std::string_view::npos) << "two spaces before ego";
+}
+
+// A screen reader has a name for every key and button, the space key's its own.
+TEST(Layout, EveryButtonHasASpokenName)
+{
+    for (const layout::Window *window : layout::kWindows) {
+        for (const Control &control : window->controls) {
+            if (control.role == Role::Key || control.role == Role::Command) {
+                SCOPED_TRACE(control.name);
+                EXPECT_FALSE(layout::spokenName(control).empty());
+                EXPECT_NE(layout::spokenName(control).find_first_not_of(u' '), std::u16string_view::npos);
+            }
+        }
+    }
+    EXPECT_EQ(layout::spokenName(*layout::find(layout::mainWindow, "Command14")), u"пробел");
+    EXPECT_EQ(layout::spokenName(*layout::find(layout::mainWindow, "Command20")), u"Ж");
+}
+
+// Lines run from one point to another; their boxes cover both ends.
+TEST(Layout, LinesRunFromPointToPoint)
+{
+    const layout::Box grey = layout::pixelBox(layout::aboutGreyLine);
+    EXPECT_EQ(grey.left, 6);
+    EXPECT_EQ(grey.top, 163);
+    EXPECT_EQ(grey.left + grey.width - 1, layout::twips(5654));
+    EXPECT_EQ(grey.height, 1);
+    const layout::Box white = layout::pixelBox(layout::aboutWhiteLine);
+    EXPECT_EQ(white.top, grey.top + 1);
+    EXPECT_EQ(white.height, 2);
 }
 
 } // namespace

@@ -13,11 +13,17 @@
 namespace {
 
 using tipor3::layout::Control;
+using tipor3::layout::Window;
 
 void print(const char *variable, const Control &control, const Control &parent = {})
 {
     std::printf("%s=\"%d %d %d %d\"\n", variable, parent.left + control.left, parent.top + control.top,
                 control.width, control.height);
+}
+
+void print(const char *variable, const Window &window)
+{
+    std::printf("%s=\"%d %d %d %d\"\n", variable, window.left, window.top, window.width, window.height);
 }
 
 } // namespace
@@ -26,11 +32,11 @@ int main()
 {
     namespace controls = tipor3::layout;
     std::printf("# Made by e2e_places from the program's layout.\n");
-    print("MAIN_CLIENT", controls::mainClient);
+    print("MAIN_CLIENT", controls::mainWindow);
     // KEY_ROW_COLUMN, as the key map numbers them: KEY_1_1 is Й.
     for (const tipor3::KeyDef &key : tipor3::kKeyMap.all()) {
         const std::string name = "KEY_" + std::to_string(key.row) + "_" + std::to_string(key.column);
-        print(name.c_str(), controls::keyControl(key));
+        print(name.c_str(), *controls::find(controls::mainWindow, key.name));
     }
     print("CLEAN_BUTTON", controls::cleanButton);
     print("COLOUR_BUTTON", controls::colourButton);

@@ -136,7 +136,7 @@ private:
     {
         QWidget window;
         window.setWindowFlags(Qt::FramelessWindowHint);
-        auto *reference = new ColouredButton(text, key.colour(), &window);
+        auto *reference = new ColouredButton(text, key.colour(), key.ink(), &window);
         reference->setGeometry(QRect(QPoint(0, 0), key.size()));
         QFont font = key.font();
         font.setFamily(family);

@@ -4,7 +4,7 @@
 #include "ui/common/controls.h"
 #include "ui/common/units.h"
 #include "ui/main/colour_panel.h"
-#include "ui/main/colour_sample.h"
+#include "ui/common/colour_sample.h"
 #include "ui/main/font_help_panel.h"
 #include "ui/main/main_window.h"
 
@@ -202,7 +202,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>(m_window.get(), controls::fontTestButton.name), Qt::LeftButton);
         m_window->showPanel(MainWindow::Panel::FontHelp);
         QCOMPARE(child<QLabel>(m_window.get(), controls::fontHelpLabel.name)->text(), before);
-        QCOMPARE(before, FontHelpPanel::helpText());
+        QCOMPARE(before, controls::utf16(controls::fontHelpLabel.caption));
     }
 
     void cleanStillWorksBelowAnOpenPanel()

@@ -10,7 +10,7 @@
 #include "ui/common/glyphs.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
-#include "ui/main/colour_sample.h"
+#include "ui/common/colour_sample.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "ui/common/glyphs.h"
 #include "ui/common/units.h"
 #include "ui/dialogs/about_dialog.h"
-#include "ui/dialogs/separator_line.h"
+#include "ui/common/separator_line.h"
 #include "ui/dialogs/usage_help_window.h"
 #include "ui/main/main_window.h"
 

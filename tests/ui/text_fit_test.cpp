@@ -4,7 +4,7 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"
 #include "ui/main/main_window.h"
-#include "ui/main/text_line_label.h"
+#include "ui/common/text_line_label.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

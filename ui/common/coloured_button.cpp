@@ -27,9 +27,10 @@ void drawEdge(QPainter &painter, const QRect &rect, const QColor &topLeft, const
 
 } // namespace
 
-ColouredButton::ColouredButton(const QString &text, const QColor &colour, QWidget *parent)
+ColouredButton::ColouredButton(const QString &text, const QColor &colour, const QColor &ink, QWidget *parent)
     : QPushButton(text, parent)
     , m_colour(colour)
+    , m_ink(ink)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -53,7 +54,7 @@ void ColouredButton::paintEvent(QPaintEvent *)
     QRect text = area.adjusted(kEdge, kEdge, -kEdge, -kEdge);
     if (isDown())
         text.translate(1, 1);
-    painter.setPen(Qt::black);
+    painter.setPen(m_ink);
     painter.setFont(font());
     painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
 }

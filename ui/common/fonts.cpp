@@ -10,8 +10,6 @@ namespace {
 
 const QString kArial = QStringLiteral("Arial");
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
-const QStringList kFreeSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                            QStringLiteral("DejaVu Sans")};
 
 QFont sized(const QString &family, double points, Style style)
 {
@@ -36,7 +34,8 @@ QString g_msSansSerif = kMsSansSerif;
 // The first installed of the free families, or none.
 QString installedFreeSans(const QStringList &installed)
 {
-    for (const QString &family : kFreeSans) {
+    for (const std::string_view free : layout::kFreeSans) {
+        const QString family = QString::fromLatin1(free.data(), static_cast<qsizetype>(free.size()));
         if (installed.contains(family))
             return family;
     }

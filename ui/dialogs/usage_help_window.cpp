@@ -1,31 +1,30 @@
 #include "ui/dialogs/usage_help_window.h"
 
-#include "ui/common/fonts.h"
-#include "ui/common/glyphs.h"
 #include "platform/platform.h"
-#include "ui/common/place.h"
+#include "ui/common/control_widgets.h"
+#include "ui/common/controls.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QWindow>
 
 namespace tipor3 {
 
-UsageHelpWindow::UsageHelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+UsageHelpWindow::UsageHelpWindow(QScreen *screen, QWidget *parent)
+    : QWidget(parent, controls::windowFlags(controls::usageHelpWindow.frame))
 {
-    setObjectName(controls::objectName(controls::usageHelpWindow));
-    setWindowTitle(controls::text(controls::usageHelpWindow));
+    const controls::Window &help = controls::usageHelpWindow;
+    setObjectName(controls::objectName(help));
+    setWindowTitle(controls::utf16(help.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(controls::size(controls::usageHelpWindow));
+    resize(controls::size(help));
+    // It opens on the main window's monitor, where the system places it.
+    if (screen)
+        setScreen(screen);
+    makeChildren(help, {}, this);
 
-    auto *text = place(new QLabel(this), controls::usageHelpLabel);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    text->setWordWrap(true);
-
-    m_ok = place(new QPushButton(this), controls::usageHelpOkButton);
+    m_ok = findChild<QPushButton *>(controls::objectName(controls::usageHelpOkButton));
     m_ok->setFocus();
     connect(m_ok, &QPushButton::clicked, this, &UsageHelpWindow::putAway);
 }

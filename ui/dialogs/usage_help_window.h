@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPushButton;
+class QScreen;
 
 namespace tipor3 {
 
@@ -15,7 +16,7 @@ class UsageHelpWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit UsageHelpWindow(QWidget *parent = nullptr);
+    explicit UsageHelpWindow(QScreen *screen = nullptr, QWidget *parent = nullptr);
 
     QPushButton *okButton() const { return m_ok; }
 

@@ -1,28 +1,25 @@
 #include "ui/main/colour_panel.h"
 
-#include "ui/common/fonts.h"
-#include "ui/common/glyphs.h"
-#include "ui/common/place.h"
-#include "ui/main/colour_sample.h"
+#include "ui/common/colour_sample.h"
+#include "ui/common/control_widgets.h"
+#include "ui/common/controls.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace tipor3 {
+
 ColourPanel::ColourPanel(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     : QGroupBox(parent)
     , m_chooser(chooser ? std::move(chooser) : std::make_unique<DialogColourChooser>())
 {
-    place(this, controls::colourPanel);
-    place(new QLabel(this), controls::currentColourLabel);
+    const controls::Control &panel = controls::colourPanel;
+    setTitle(controls::caption(panel));
+    dress(this, panel);
+    makeChildren(controls::mainWindow, panel.name, this);
 
-    m_sample = place(new ColourSample(this), controls::colourSample);
-    // Until a colour is chosen the sample shows the theme's scroll-bar track colour.
-    m_sample->setFillColour(palette().color(QPalette::Midlight));
-
-    m_change = place(new QPushButton(this), controls::changeColourButton);
-    m_close = place(new QPushButton(this), controls::closeColourButton);
-
+    m_sample = findChild<ColourSample *>(controls::objectName(controls::colourSample));
+    m_change = findChild<QPushButton *>(controls::objectName(controls::changeColourButton));
+    m_close = findChild<QPushButton *>(controls::objectName(controls::closeColourButton));
     connect(m_change, &QPushButton::clicked, this, &ColourPanel::changeColour);
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     hide();

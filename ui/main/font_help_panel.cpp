@@ -1,11 +1,8 @@
 #include "ui/main/font_help_panel.h"
 
-#include "ui/common/application_text.h"
-#include "ui/common/fonts.h"
-#include "ui/common/glyphs.h"
-#include "ui/common/place.h"
+#include "ui/common/control_widgets.h"
+#include "ui/common/controls.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace tipor3 {
@@ -13,25 +10,14 @@ namespace tipor3 {
 FontHelpPanel::FontHelpPanel(QWidget *parent)
     : QGroupBox(parent)
 {
-    place(this, controls::fontHelpPanel);
+    const controls::Control &panel = controls::fontHelpPanel;
+    setTitle(controls::caption(panel));
+    dress(this, panel);
+    makeChildren(controls::mainWindow, panel.name, this);
 
-    auto *help = place(new QLabel(helpText(), this), controls::fontHelpLabel);
-    help->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    help->setWordWrap(true);
-    help->setTextFormat(Qt::PlainText);
-
-    m_testButton = place(new QPushButton(this), controls::fontTestButton);
-
+    m_testButton = findChild<QPushButton *>(controls::objectName(controls::fontTestButton));
     connect(m_testButton, &QPushButton::clicked, this, &QWidget::hide);
     hide();
-}
-
-QString FontHelpPanel::helpText()
-{
-    return QString::fromLatin1(controls::kFontHelpText.data(), static_cast<qsizetype>(controls::kFontHelpText.size()))
-        + QStringLiteral("%1 %2 - free on-screen Russian keyboard.")
-              .arg(applicationText(ApplicationInfo::title))
-              .arg(ApplicationInfo::major);
 }
 
 } // namespace tipor3

@@ -15,7 +15,6 @@ class FontHelpPanel final : public QGroupBox {
 public:
     explicit FontHelpPanel(QWidget *parent = nullptr);
 
-    static QString helpText();
 
     QPushButton *testButton() const { return m_testButton; }
 

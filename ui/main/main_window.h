@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/composition.h"
-#include "ui/common/application_text.h"
+#include "ui/common/controls.h"
 #include "ui/main/colour_chooser.h"
 
 #include <QColor>
@@ -31,9 +31,8 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The title until the first press or clear, spelt as it always was.
-    static inline const QString kCaption =
-        QStringLiteral("tIPOR %1 BY MIRNEL").arg(applicationText(ApplicationInfo::shortVersion));
+    // The title until the first press or clear.
+    static inline const QString kCaption = controls::utf16(controls::mainWindow.caption);
 
     enum class Panel { Colour, FontHelp };
 
@@ -62,12 +61,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void buildBanner();
-    void buildKeys(KeyGroup group);
-    void buildTextFrames();
-    void buildCommandButtons();
+    void buildKeys();
     void buildMenuBar();
     void chainFocus();
+    void runCommand(std::string_view name);
     ColourPanel *colourPanel();
     FontHelpPanel *fontHelpPanel();
 
@@ -77,14 +74,9 @@ private:
 
     Composition m_composition;
     QWidget *m_client = nullptr;
-    QLabel *m_banner = nullptr;
     QButtonGroup *m_keys = nullptr;
-    QGroupBox *m_displayFrame = nullptr;
-    QGroupBox *m_keystrokeFrame = nullptr;
     TextLineLabel *m_displayLabel = nullptr;
     TextLineLabel *m_keystrokeLabel = nullptr;
-    QPushButton *m_cleanButton = nullptr;
-    QPushButton *m_colourButton = nullptr;
     // The panels are made when first opened; the chooser waits for its panel.
     std::unique_ptr<ColourChooser> m_chooser;
     ColourPanel *m_colourPanel = nullptr;

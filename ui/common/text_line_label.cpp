@@ -1,4 +1,4 @@
-#include "ui/main/text_line_label.h"
+#include "ui/common/text_line_label.h"
 
 #include "ui/common/glyphs.h"
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/separator_line.h"
+#include "ui/common/separator_line.h"
 
 #include <QPainter>
 

@@ -5,12 +5,12 @@
 
 namespace tipor3 {
 
-// Shape1: a filled rectangle with a dark border drawn inside its bounds.
+// A filled rectangle with a border drawn inside its bounds.
 class ColourSample final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ColourSample(QWidget *parent = nullptr);
+    explicit ColourSample(const QColor &edge = Qt::black, QWidget *parent = nullptr);
 
     void setFillColour(const QColor &colour);
     QColor fillColour() const { return m_fill; }
@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor m_edge;
     QColor m_fill;
 };
 

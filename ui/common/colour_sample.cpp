@@ -1,14 +1,11 @@
-#include "ui/main/colour_sample.h"
+#include "ui/common/colour_sample.h"
 
 #include <QPainter>
 
 namespace tipor3 {
-namespace {
-const QColor kBorder(64, 64, 64);
-} // namespace
-
-ColourSample::ColourSample(QWidget *parent)
+ColourSample::ColourSample(const QColor &edge, QWidget *parent)
     : QWidget(parent)
+    , m_edge(edge)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -23,7 +20,7 @@ void ColourSample::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_fill);
-    painter.setPen(kBorder);
+    painter.setPen(m_edge);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -1,0 +1,76 @@
+// Prints what the layout says each window shows, for the test that holds
+// both renderers to it: for each visible control, its name, its place in
+// pixels within its window's client area, its spoken name and its place in
+// the tab order (-1 where Tab does not stop), one JSON object a line:
+//   {"window": ..., "name": ..., "box": [left, top, width, height], "spoken": ..., "tab": N}
+
+#include "core/layout.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace tipor3::layout;
+
+std::string json(std::u16string_view text)
+{
+    std::string out = "\"";
+    for (const char16_t c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out + "\"";
+}
+
+// The place within the client area: a child's adds its frame's.
+Box placeInClient(const Window &window, const Control &control)
+{
+    Box box = pixelBox(control);
+    if (!control.parent.empty()) {
+        const Box parent = placeInClient(window, *find(window, control.parent));
+        box.left += parent.left;
+        box.top += parent.top;
+    }
+    return box;
+}
+
+// Which of a control's names a screen reader gives: those of the buttons and frames.
+bool named(const Control &control)
+{
+    return control.role == Role::Key || control.role == Role::Command || control.role == Role::Frame ||
+           control.role == Role::Panel;
+}
+
+} // namespace
+
+int main()
+{
+    for (const Window *window : kWindows) {
+        for (const Control &control : window->controls) {
+            if (control.role == Role::Menu || control.role == Role::Item || control.role == Role::Chooser)
+                continue;
+            int tab = -1;
+            for (std::size_t i = 0; i < window->tabOrder.size(); ++i)
+                if (window->tabOrder[i] == control.name)
+                    tab = static_cast<int>(i);
+            const Box box = placeInClient(*window, control);
+            std::printf("{\"window\": \"%s\", \"name\": \"%s\", \"box\": [%d, %d, %d, %d], \"spoken\": %s, "
+                        "\"tab\": %d}\n",
+                        window->name, control.name, box.left, box.top, box.width, box.height,
+                        named(control) ? json(spokenName(control)).c_str() : "null", tab);
+        }
+    }
+    return 0;
+}

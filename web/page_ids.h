@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/layout.h"
+
+#include <string>
+
+// The page's names for the layout's windows and controls, shared by the
+// tool that writes the page and the code that runs in it.
+namespace tipor3::web {
+
+// A control's element id: its name in the main window; elsewhere the
+// window's name before it, as an id names one element of the whole page
+// and a control's name is unique only in its window.
+inline std::string elementId(const layout::Window &window, const layout::Control &control)
+{
+    if (&window == &layout::mainWindow)
+        return control.name;
+    return std::string(window.name) + "_" + control.name;
+}
+
+inline std::string clientId(const layout::Window &window) { return std::string(window.name) + "Client"; }
+inline std::string titleId(const layout::Window &window) { return std::string(window.name) + "_title"; }
+inline std::string closeBoxId(const layout::Window &window) { return std::string(window.name) + "_close"; }
+inline std::string menuListId(const layout::Control &menu) { return std::string(menu.name) + "_items"; }
+
+// The polite live region that says what each click did.
+inline constexpr const char *kAnnouncerId = "announcer";
+// The sentence shown where the page cannot run.
+inline constexpr const char *kUnsupportedId = "unsupported";
+
+} // namespace tipor3::web

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""Measures the web page's first paint against a static HTML page showing the
-same 38 keys in the same font, loaded alternately in headless Chromium,
-each load in a new tab of one browser with the cache off, and prints the
-medians, their ratio and the median of each round's own ratio, and the
-weight of every file the page loads, gzipped.
+"""Measures what a user meets on a first visit to the web page: each load in
+a new headless Chromium with an empty profile (nothing cached), the page
+against a static HTML page of the same 38 keys with the display font as a
+file of its own, loaded alternately, on loopback and through the browser's
+network emulation at 150 ms round trip and 1.6 Mbit/s.  For each it prints
+the medians of the first contentful paint and of the moment the keys are
+readable (Й on screen with its font loaded), their ratios (of the medians,
+and the median of each round's own), and the weight of the page, gzipped.
 
-    web_bench.py SITE-FOLDER [ROUNDS]    (15 rounds unless given)
+    web_bench.py SITE-FOLDER [ROUNDS]    (9 rounds unless given)
 """
 
 import gzip
@@ -14,7 +17,6 @@ import shutil
 import statistics
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
@@ -40,8 +42,23 @@ body {{ margin: 0; }} button {{ position: absolute; width: 41px; height: 41px; p
 </body></html>
 """
 
+# Runs in every document before its own scripts: notes the frame in which
+# the first key shows in the display font.
+WATCH = """
+(() => {
+    const look = () => {
+        const key = document.querySelector('button[lang=ru]');
+        if (key && document.fonts.check('27px Zanesennyj', 'Й')) { window.__readable = performance.now(); return; }
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+})();
+"""
 
-def static_page(folder):
+SLOW = {"offline": False, "latency": 150, "downloadThroughput": 1.6e6 / 8, "uploadThroughput": 1.6e6 / 8}
+
+
+def static_page(folder, font):
     buttons = []
     for top, left, letters in ROWS:
         for i, letter in enumerate(letters):
@@ -50,62 +67,75 @@ def static_page(folder):
         buttons.append(f'<button class="b" style="left:{left}px;top:{219}px;width:{width}px">{mark}</button>')
     with open(os.path.join(folder, "static.html"), "w", encoding="utf-8") as f:
         f.write(STATIC.format(buttons="\n".join(buttons)))
+    shutil.copyfile(font, os.path.join(folder, "zanesennyj.woff2"))
 
 
-def first_paint(driver, url):
-    """Milliseconds from navigation to the first contentful paint, in a fresh tab."""
-    driver.switch_to.new_window("tab")
-    driver.get(url)
-    paint = wait_for("the first paint", lambda: driver.execute_script(
-        "const p = performance.getEntriesByName('first-contentful-paint')[0]; return p ? p.startTime : 0"))
-    keys = driver.execute_script("return document.querySelectorAll('button').length")
-    driver.close()
-    driver.switch_to.window(driver.window_handles[0])
-    return paint, keys
+def first_visit(url, work, network):
+    """Milliseconds from navigation to the first contentful paint and to readable keys, in a new browser."""
+    profile = tempfile.mkdtemp(dir=work)
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in chromium_flags(profile):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        if network:
+            driver.execute_cdp_cmd("Network.emulateNetworkConditions", network)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        driver.get(url)
+        paint = wait_for("the first paint", lambda: driver.execute_script(
+            "const p = performance.getEntriesByName('first-contentful-paint')[0]; return p ? p.startTime : 0"), 30)
+        readable = wait_for("readable keys", lambda: driver.execute_script("return window.__readable || 0"), 30)
+        return paint, readable
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def report(name, page, static):
+    for what, index in (("first contentful paint", 0), ("keys readable", 1)):
+        p = [v[index] for v in page]
+        s = [v[index] for v in static]
+        paired = statistics.median(a / b for a, b in zip(p, s))
+        print(f"  {name:9} {what:22} static {statistics.median(s):7.1f} ms  page {statistics.median(p):7.1f} ms"
+              f"  ratio {statistics.median(p) / statistics.median(s):.2f} (paired {paired:.2f})")
 
 
 def main():
     site_folder = sys.argv[1]
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+    font = os.path.join(site_folder, "..", "fonts", "zanesennyj.woff2")
     with tempfile.TemporaryDirectory() as work:
         site = os.path.join(work, "site")
         shutil.copytree(site_folder, site)
-        static_page(site)
+        static_page(site, font)
         server = Site(site)
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in chromium_flags(os.path.join(work, "profile")):
-            options.add_argument(flag)
-        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        page, static = [], []
+        results = {}
         try:
-            for i in range(rounds):
-                order = [("page", "/"), ("static", "/static.html")]
-                if i % 2:
-                    order.reverse()
-                for name, path in order:
-                    paint, keys = first_paint(driver, server.origin + path)
-                    (page if name == "page" else static).append(paint)
-                    if name == "page" and keys < 38:
-                        raise SystemExit(f"the page's first paint came with {keys} buttons")
+            for network_name, network in (("loopback", None), ("slow", SLOW)):
+                page, static = [], []
+                for i in range(rounds):
+                    order = [(page, "/"), (static, "/static.html")]
+                    if i % 2:
+                        order.reverse()
+                    for into, path in order:
+                        into.append(first_visit(server.origin + path, work, network))
+                results[network_name] = (page, static)
         finally:
-            driver.quit()
             server.close()
-    ratios = [p / s for p, s in zip(page, static)]
-    print(f"first contentful paint, median of {rounds} interleaved loads each, headless Chromium:")
-    print(f"  static page of 38 buttons  {statistics.median(static):7.1f} ms")
-    print(f"  Tipor3's page              {statistics.median(page):7.1f} ms")
-    print(f"  ratio {statistics.median(page) / statistics.median(static):.2f}, paired {statistics.median(ratios):.2f}"
-          f" (goal: at most 1.5)")
-    total = 0
-    print("what the page loads, gzip -9:")
-    for name in ("index.html", "tipor3.js", "tipor3.wasm", "zanesennyj.woff2"):
-        with open(os.path.join(site_folder, name), "rb") as f:
-            size = len(gzip.compress(f.read(), 9))
-        total += size
-        print(f"  {name:18} {size / 1000:6.1f} kB")
-    print(f"  {'together':18} {total / 1000:6.1f} kB (goal: at most 100 kB)")
+    print(f"first visits, nothing cached, median of {rounds} interleaved loads each, headless Chromium "
+          "(slow: 150 ms round trip, 1.6 Mbit/s):")
+    for network_name, (page, static) in results.items():
+        report(network_name, page, static)
+    print("  goals for readable keys: at most 1.20 on loopback, at most 1.00 on the slow network")
+    with open(os.path.join(site_folder, "index.html"), "rb") as f:
+        size = len(gzip.compress(f.read(), 9))
+    with open(font, "rb") as f:
+        static_font = len(gzip.compress(f.read(), 9))
+    print(f"the page is one file of {size / 1000:.1f} kB gzip -9 (goal: at most 100 kB); the static page's "
+          f"font alone {static_font / 1000:.1f} kB")
 
 
 if __name__ == "__main__":

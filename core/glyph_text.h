@@ -18,4 +18,7 @@ GlyphText toGlyphText(std::u16string_view text);
 // The Cyrillic text that glyph text stands for, for screen readers and tests.
 std::u16string toCyrillic(std::string_view glyphs);
 
+// UTF-8 for text of the Basic Multilingual Plane, such as the layout's.
+std::string toUtf8(std::u16string_view text);
+
 } // namespace tipor3

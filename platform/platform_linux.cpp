@@ -28,6 +28,7 @@
 #include <future>
 #include <system_error>
 #include <thread>
+#include <chrono>
 #include <vector>
 
 namespace tipor3::platform {
@@ -39,9 +40,15 @@ namespace {
 // enters fontconfig only after joining it.
 std::thread g_fontConfiguration;
 
-// Threads the toolkit starts while the application object is made: one
-// reads the X server's events, one serves the session bus.
-constexpr int kToolkitThreads = 2;
+// Threads the toolkit may start: one reads the X server's events, one
+// serves the session bus, and its painting hands large images to a pool of
+// its own, which it keeps to eight threads at most.  Where the pool cannot
+// start a thread, the painting waits for it for good.
+constexpr int kToolkitThreads = 2 + 8;
+
+// The least address space the program starts in, measured: below it the
+// font configuration library dies on a failed allocation.
+constexpr rlim_t kLeastAddressSpace = 104 * 1024 * 1024;
 
 // The thread pays only where a second processor can run it beside the main
 // thread: measured against the same build without it, it makes the start
@@ -89,6 +96,7 @@ bool threadsMayRunShort(int count)
 // places free again, when this returns.
 bool threadsCanStart(int count)
 {
+    const int before = threadsOfThisProcess();
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     std::vector<std::thread> probes;
@@ -102,9 +110,10 @@ bool threadsCanStart(int count)
     release.set_value();
     for (std::thread &probe : probes)
         probe.join();
-    // A joined thread still holds its place until the system has reaped it.
-    while (threadsOfThisProcess() > 1)
-        std::this_thread::yield();
+    // A joined thread still holds its place until the system has reaped it,
+    // which takes a moment; another library's thread stays.
+    for (int wait = 0; before > 0 && wait < 100 && threadsOfThisProcess() > before; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return started;
 }
 
@@ -345,6 +354,13 @@ bool prepareProcess()
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     if (!displayOpens())
         return false;
+    if (rlimit space{}; getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur < kLeastAddressSpace) {
+        std::fprintf(stderr, "tipor3: %llu MiB of address space is too little to start (ulimit -v); "
+                             "Tipor3 needs %llu MiB\n",
+                     static_cast<unsigned long long>(space.rlim_cur >> 20),
+                     static_cast<unsigned long long>(kLeastAddressSpace >> 20));
+        return false;
+    }
     declineSessionBusStart();
     const bool fontThread = fontConfigurationThreadPays()
                             && (!threadsMayRunShort(kToolkitThreads + 1) || threadsCanStart(kToolkitThreads + 1));

@@ -4,6 +4,7 @@
 // the tab order (-1 where Tab does not stop), one JSON object a line:
 //   {"window": ..., "name": ..., "box": [left, top, width, height], "spoken": ..., "tab": N}
 
+#include "core/glyph_text.h"
 #include "core/layout.h"
 
 #include <cstdio>
@@ -20,15 +21,8 @@ std::string json(std::u16string_view text)
         if (c == u'"' || c == u'\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+            out += tipor3::toUtf8(std::u16string_view(&c, 1));
         }
     }
     return out + "\"";

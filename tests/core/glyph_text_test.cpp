@@ -24,5 +24,13 @@ TEST(GlyphText, ReadsBackAsCyrillic)
     EXPECT_EQ(toCyrillic(toGlyphText(sentence)), sentence);
 }
 
+// One, two and three bytes: ASCII, the Latin-1 letters and Cyrillic, the no-break space, the multiplication sign.
+TEST(GlyphText, WritesUtf8)
+{
+    EXPECT_EQ(toUtf8(u"q Ú×"), "q\xC2\xA0\xC3\x9A\xC3\x97");
+    EXPECT_EQ(toUtf8(u"Жя"), "\xD0\x96\xD1\x8F");
+    EXPECT_EQ(toUtf8(u"€"), "\xE2\x82\xAC");
+}
+
 } // namespace
 } // namespace tipor3

@@ -102,6 +102,33 @@ starts_and_works() {
     expect_program_exit
 }
 
+# works_throughout [ENV=VALUE ...]: as starts_and_works, through both panels
+# and both secondary windows, each drawn.
+works_throughout() {
+    start_program "$@"
+    compose
+    click_twips $COLOUR_BUTTON
+    expect_panel_over_keys "COLOR"
+    click_twips $CLOSE_COLOUR_BUTTON
+    expect_keys_uncovered "ЗАКРЫТЬ"
+    open_help_item 0  # What a...?
+    expect_panel_over_keys "What a...?"
+    click_twips $FONT_TEST_BUTTON
+    expect_keys_uncovered "the font-help panel's button"
+    open_help_item 1  # Proga
+    local help
+    help=$(wait_for_titled '^HELP!!!$') || fail "Proga showed no usage-help window"
+    click_in "$help" $USAGE_HELP_OK_BUTTON
+    poll 50 is_gone "$help" || fail "the usage-help window's OK did not put it away"
+    open_help_item 2  # About
+    local about
+    about=$(wait_for_titled '^About Tipor3$') || fail "About showed no dialog"
+    click_in "$about" $ABOUT_OK_BUTTON
+    poll 50 is_gone "$about" || fail "About's OK did not close it"
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+}
+
 # A limit on the address space that the least Qt program of the same window
 # starts under.
 if [ -n "${TIPOR3_SANITIZED:-}" ]; then
@@ -109,6 +136,16 @@ if [ -n "${TIPOR3_SANITIZED:-}" ]; then
 else
     RUN_UNDER="prlimit --as=$((125 * 1024 * 1024))" starts_and_works
     pass "under an address-space limit of 125 MiB the program starts and works"
+    # Where the toolkit cannot start, one line says so, never a signal.
+    for mib in 100 102; do
+        status=0
+        prlimit --as=$((mib * 1024 * 1024)) "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?
+        [ "$status" -ne 0 ] || fail "under $mib MiB of address space the program exited with success"
+        [ "$status" -lt 128 ] || fail "under $mib MiB of address space the program died of signal $((status - 128))"
+        [ "$(wc -l <"$WORK/err")" -eq 1 ] && grep -q "address space" "$WORK/err" \
+            || fail "under $mib MiB of address space it said: $(cat "$WORK/err")"
+    done
+    pass "under 100 and 102 MiB of address space it says in one line that it cannot start, and fails"
 fi
 
 # A pipe in the folder the program is started from, at a name a library
@@ -119,9 +156,11 @@ mkfifo "$WORK/cwd/:/non-existent"
 (cd "$WORK/cwd" && starts_and_works)
 pass "a pipe in the working folder does not hold the start"
 
-# Threads: where the system lets the user start only one more, the program
-# says so in one line and fails; with two, it starts and works.  The limit
-# binds only an unprivileged user, so the program runs as one.
+# Threads: where the system lets the user start too few for the toolkit,
+# the program says so in one line and fails; with enough, it starts and
+# works through every panel and window.  A thread another library keeps in
+# the program holds its start for no more than a moment.  The limit binds
+# only an unprivileged user, so the program runs as one.
 if [ -n "${TIPOR3_SANITIZED:-}" ]; then
     echo "skip: the sanitizers' leak check starts a thread of its own at the end"
 elif [ "$(id -u)" -ne 0 ]; then
@@ -131,15 +170,22 @@ elif ! id nobody >/dev/null 2>&1; then
 else
     chmod 755 "$WORK"
     mkdir -p "$WORK/nobody-home" && chown nobody "$WORK/nobody-home"
-    # The limit counts every thread the user runs, this program's included.
+    # The limit counts every task the user runs, this program's included.
     others=$({ ps -L -u nobody --no-headers 2>/dev/null || true; } | wc -l)
     as_nobody() { echo "prlimit --nproc=$(($1 + others)) setpriv --reuid=nobody --regid=nogroup --clear-groups"; }
-    status=0
-    env HOME="$WORK/nobody-home" XDG_RUNTIME_DIR= $(as_nobody 2) "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || status=$?
-    [ "$status" -ne 0 ] || fail "with one thread to spare the program exited with success"
-    [ "$status" -lt 128 ] || fail "with one thread to spare the program died of signal $((status - 128))"
-    [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "with one thread to spare it said: $(cat "$WORK/err")"
-    grep -q "thread" "$WORK/err" || fail "with one thread to spare it did not name the threads: $(cat "$WORK/err")"
-    RUN_UNDER=$(as_nobody 3) starts_and_works HOME="$WORK/nobody-home" XDG_RUNTIME_DIR=
-    pass "with one thread to spare the program says so in one line; with two it starts and works"
+    for tasks in 2 3; do
+        status=0
+        env HOME="$WORK/nobody-home" XDG_RUNTIME_DIR= $(as_nobody $tasks) "$PROGRAM" >"$WORK/out" 2>"$WORK/err" \
+            || status=$?
+        [ "$status" -ne 0 ] || fail "with room for $tasks tasks the program exited with success"
+        [ "$status" -lt 128 ] || fail "with room for $tasks tasks the program died of signal $((status - 128))"
+        [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "with room for $tasks tasks it said: $(cat "$WORK/err")"
+        grep -q "thread" "$WORK/err" || fail "with room for $tasks tasks it did not name the threads: $(cat "$WORK/err")"
+    done
+    RUN_UNDER=$(as_nobody 11) works_throughout HOME="$WORK/nobody-home" XDG_RUNTIME_DIR=
+    # The library goes into the program alone: setpriv refuses to run with a thread.
+    RUN_UNDER="$(as_nobody 12) env LD_PRELOAD=$FOREIGN_THREAD" works_throughout HOME="$WORK/nobody-home" \
+        XDG_RUNTIME_DIR=
+    pass "with too few threads to spare the program says so in one line; with enough it works through every" \
+        "panel and window, also with a thread of another library in it"
 fi

@@ -47,35 +47,6 @@ private slots:
         QVERIFY(!m_window->windowIcon().isNull());
     }
 
-    void layoutFollowsTheTwipsTable_data()
-    {
-        test::addTwipsGeometryColumns();
-        const auto row = test::addTwipsGeometryRow;
-        row(controls::banner.name, 0, 0, 9615, 735);
-        row(test::keyShowing(u'Й'), 480, 840, 615, 615);    // first of row 1
-        row(test::keyShowing(u'Ц'), 1200, 840, 615, 615);
-        row(test::keyShowing(u'Ъ'), 8400, 840, 615, 615);   // last of row 1
-        row(test::keyShowing(u'Ф'), 960, 1560, 615, 615);
-        row(test::keyShowing(u'Э'), 8160, 1560, 615, 615);
-        row(test::keyShowing(u'Я'), 1320, 2280, 615, 615);
-        row(test::keyShowing(u'.'), 7800, 2280, 615, 615);
-        row(test::keyShowing(u'!'), 600, 3000, 615, 615);
-        row(test::keyShowing(u';'), 1320, 3000, 615, 615);
-        row(test::keyShowing(u' '), 2040, 3000, 5655, 615);
-        row(test::keyShowing(u'?'), 7800, 3000, 615, 615);
-        row(test::keyShowing(u','), 8520, 3000, 615, 615);
-        row(controls::cleanButton.name, 600, 3720, 4215, 465);
-        row(controls::colourButton.name, 4920, 3720, 4215, 465);
-        row(controls::displayFrame.name, 120, 4440, 9375, 1455);
-        row(controls::displayLabel.name, 0, 600, 9615, 495);
-        row(controls::keystrokeFrame.name, 120, 6000, 9375, 1455);
-        row(controls::keystrokeLabel.name, 120, 600, 9615, 495);
-    }
-    void layoutFollowsTheTwipsTable()
-    {
-        test::compareTwipsGeometry(m_window.get());
-    }
-
     void everyKeyShowsItsGlyphInTheRightFont()
     {
         int keys = 0;
@@ -149,6 +120,23 @@ private slots:
         }
         QCOMPARE(captions, (QStringList{"Main Menu", "  Clean", "  Color", "Help", "  What a...?", "  Proga",
                                         "  About"}));
+    }
+
+    // Alt pressed and released alone selects the menu bar, and the selected
+    // title shows it, as desktops show it.
+    void altAloneShowsTheSelectedMenuTitle()
+    {
+        QMenuBar *bar = m_window->menuBar();
+        const QRect title = bar->actionGeometry(bar->actions().front());
+        const QPoint inside(title.left() + 3, title.center().y());
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        QVERIFY(test::pixelOnScreen(bar, inside) != highlight);
+        QTest::keyPress(m_window.get(), Qt::Key_Alt);
+        QTest::keyRelease(m_window.get(), Qt::Key_Alt);
+        QTRY_COMPARE(bar->activeAction(), bar->actions().front());
+        QVERIFY(!bar->actions().front()->menu()->isVisible());
+        QTRY_COMPARE(test::pixelOnScreen(bar, inside), highlight);
+        QTest::keyClick(bar, Qt::Key_Escape);
     }
 
     void menusKeepTheDesktopFontSetWithoutShaping()

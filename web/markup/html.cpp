@@ -1,5 +1,7 @@
 #include "web/markup/html.h"
 
+#include "core/glyph_text.h"
+
 #include <array>
 
 namespace tipor3::web::html {
@@ -32,23 +34,7 @@ bool isVoid(std::string_view tag)
 
 } // namespace
 
-std::string utf8(std::u16string_view text)
-{
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+std::string utf8(std::u16string_view text) { return toUtf8(text); }
 
 std::string write(const Element &element)
 {

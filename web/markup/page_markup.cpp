@@ -36,7 +36,13 @@ std::string rgb(Rgb colour)
            std::to_string(colour.blue) + ")";
 }
 
-std::string quoted(std::string_view family) { return "\"" + std::string(family) + "\""; }
+std::string quoted(std::string_view family)
+{
+    std::string out(1, '"');
+    out.append(family);
+    out += '"';
+    return out;
+}
 
 // The font's families, with the same stand-ins the desktop takes.
 std::string families(Family family)

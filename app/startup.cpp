@@ -4,9 +4,9 @@
 #include "resources/app_icon.h"
 #include "ui/common/application_text.h"
 #include "ui/common/desktop_style.h"
-#include "ui/common/display_font.h"
-#include "ui/common/font_watcher.h"
-#include "ui/common/fonts.h"
+#include "fonts/display_font.h"
+#include "fonts/font_watcher.h"
+#include "fonts/fonts.h"
 
 #include <QApplication>
 #include <QProcess>

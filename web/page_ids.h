@@ -21,10 +21,13 @@ inline std::string elementId(const layout::Window &window, const layout::Control
 inline std::string clientId(const layout::Window &window) { return std::string(window.name) + "Client"; }
 inline std::string titleId(const layout::Window &window) { return std::string(window.name) + "_title"; }
 inline std::string closeBoxId(const layout::Window &window) { return std::string(window.name) + "_close"; }
+inline std::string templateId(const layout::Window &window) { return std::string(window.name) + "_template"; }
 inline std::string menuListId(const layout::Control &menu) { return std::string(menu.name) + "_items"; }
 
 // The polite live region that says what each click did.
 inline constexpr const char *kAnnouncerId = "announcer";
+// The page's program, which the guard starts once the page is drawn.
+inline constexpr const char *kProgramId = "program";
 // The sentence shown where the page cannot run.
 inline constexpr const char *kUnsupportedId = "unsupported";
 

@@ -2,8 +2,8 @@
 // fallback font, showing the Latin-1 characters of the codes, when not.
 #include "tests/ui/ui_test_support.h"
 #include "ui/common/coloured_button.h"
-#include "ui/common/display_font.h"
-#include "ui/common/fonts.h"
+#include "fonts/display_font.h"
+#include "fonts/fonts.h"
 #include "ui/main/main_window.h"
 
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
-#include "ui/common/display_font.h"
-#include "ui/common/font_watcher.h"
+#include "fonts/display_font.h"
+#include "fonts/font_watcher.h"
 
 #include <QApplication>
 #include <QDir>

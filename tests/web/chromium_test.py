@@ -429,7 +429,7 @@ def early_click(folder):
     """A click on a key before the page's code has arrived takes effect once it has."""
     with open(os.path.join(folder, "index.html"), "rb") as f:
         page_bytes = f.read()
-    cut = page_bytes.index(b"<script>", page_bytes.index(b"<script>") + 1)
+    cut = page_bytes.index(b'<script id="program"')
     go_on = threading.Event()
     site = Site(folder, hold=(cut, go_on))
     try:

@@ -4,7 +4,7 @@
 #include "ui/common/coloured_button.h"
 #include "ui/common/colour_sample.h"
 #include "ui/common/controls.h"
-#include "ui/common/fonts.h"
+#include "fonts/fonts.h"
 #include "ui/common/separator_line.h"
 #include "ui/common/text_line_label.h"
 

@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "ui/common/control_widgets.h"
 #include "ui/common/fixed_size.h"
-#include "ui/common/fonts.h"
+#include "fonts/fonts.h"
 #include "ui/common/text_line_label.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/usage_help_window.h"

@@ -234,9 +234,11 @@ Element Page::mainWindow()
 }
 
 // A window of the page's own: a dialog with a title bar that moves it and
-// a close box, and its client area.
+// a close box, and its client area.  It does not exist until first asked
+// for: a template, which costs the page's first paint nothing, holds it.
 Element Page::window(const Window &window)
 {
+    Element holder{"template", {{"id", templateId(window)}}};
     Element dialog{"dialog", {{"id", window.name}, {"class", "window"}, {"aria-labelledby", titleId(window)}}};
     Element &bar = dialog.add({"div", {{"class", "titlebar"}}});
     bar.add({"span", {{"id", titleId(window)}}, utf8(window.caption)});
@@ -251,7 +253,8 @@ Element Page::window(const Window &window)
         css += "resize:both;";
     rule("#" + clientId(window), css);
     addChildren(window, {}, client);
-    return dialog;
+    holder.add(std::move(dialog));
+    return holder;
 }
 
 std::string Page::document()
@@ -311,7 +314,8 @@ std::string Page::document()
     noscript.add({"p", {{"class", "unsupported"}}, kUnsupported});
     body.add({"p", {{"id", kUnsupportedId}, {"class", "unsupported"}, {"hidden", ""}}, kUnsupported});
     body.add({"script", {}, "@GUARD@"});
-    body.add({"script", {}, "@SCRIPT@"});
+    // The program runs once the page has been drawn: the guard starts it.
+    body.add({"script", {{"id", kProgramId}, {"type", "text/plain"}}, "@SCRIPT@"});
 
     // The title as the user types it: a title collapses runs of spaces,
     // which are no-break spaces in it.

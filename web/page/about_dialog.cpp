@@ -5,25 +5,25 @@
 namespace tipor3::web {
 
 AboutDialog::AboutDialog()
-    : m_window(layout::aboutDialog, [] {})
+    : m_window(layout::aboutDialog)
 {
-    dom::on(dom::byId(elementId(layout::aboutDialog, layout::aboutOkButton)), "click",
-            [this](dom::val) { m_window.close(); });
+    dom::onWithin("#" + elementId(layout::aboutDialog, layout::aboutOkButton), "click",
+                  [this](dom::val, dom::val) { m_window.destroy(); });
 }
 
 // Its client area opens at a fixed place from the page's corner, below the
 // title bar and inside the border the page draws.
 void AboutDialog::show()
 {
-    if (m_window.isOpen()) {
+    if (m_window.exists()) {
         m_window.raise();
-        dom::focus(dom::byId(elementId(layout::aboutDialog, layout::aboutOkButton)));
         return;
     }
-    m_window.open();
-    const PageWindow::Place offset = m_window.clientOffset();
-    m_window.moveTo({layout::twips(layout::aboutDialog.left) - offset.left,
-                     layout::twips(layout::aboutDialog.top) - offset.top});
+    m_window.create([](PageWindow &window) {
+        const PageWindow::Place offset = window.clientOffset();
+        return PageWindow::Place{layout::twips(layout::aboutDialog.left) - offset.left,
+                                 layout::twips(layout::aboutDialog.top) - offset.top};
+    });
 }
 
 } // namespace tipor3::web

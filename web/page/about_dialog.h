@@ -5,7 +5,7 @@
 namespace tipor3::web {
 
 // frmAbout: the program's icon, title, version and a credit line.  OK and
-// the close box destroy it; About opens it anew at its fixed place.
+// the close box destroy it; About makes it anew at its fixed place.
 class AboutDialog {
 public:
     AboutDialog();

@@ -28,6 +28,18 @@ void on(val target, const char *event, std::function<void(val)> handler)
     target.call<void>("addEventListener", std::string(event), val(Listener(std::move(handler))));
 }
 
+void onWithin(const std::string &selector, const char *event, std::function<void(val event, val element)> handler)
+{
+    on(document(), event, [selector, handler = std::move(handler)](val event) {
+        val target = event["target"];
+        if (target["closest"].isUndefined())
+            return;
+        val element = target.call<val>("closest", selector);
+        if (!element.isNull())
+            handler(event, element);
+    });
+}
+
 void setHidden(val element, bool hidden) { element.set("hidden", hidden); }
 
 bool isHidden(val element) { return element["hidden"].as<bool>(); }

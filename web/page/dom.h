@@ -17,6 +17,10 @@ val byId(const std::string &id);
 // Calls HANDLER with every EVENT that reaches TARGET.
 void on(val target, const char *event, std::function<void(val)> handler);
 
+// Calls HANDLER with every EVENT whose target lies in an element matching
+// SELECTOR, now or later in the document, and that element.
+void onWithin(const std::string &selector, const char *event, std::function<void(val event, val element)> handler);
+
 void setHidden(val element, bool hidden);
 bool isHidden(val element);
 

@@ -15,64 +15,96 @@ std::string px(double pixels) { return std::to_string(pixels) + "px"; }
 // The page's windows lie below its menus, the one clicked last on top.
 constexpr int kWindowLayer = 10;
 
+val firstKey() { return dom::byId(layout::mainWindow.tabOrder.front().data()); }
+
 } // namespace
 
-PageWindow::PageWindow(const layout::Window &window, std::function<void()> closed)
+PageWindow::PageWindow(const layout::Window &window)
     : m_window(window)
-    , m_dialog(dom::byId(window.name))
 {
-    dom::on(dom::byId(closeBoxId(window)), "click", [this, closed = std::move(closed)](val) {
-        close();
-        closed();
-    });
-    dom::on(m_dialog, "pointerdown", [this](val) { raise(); });
-    val bar = m_dialog["firstElementChild"];
-    dom::on(bar, "pointerdown", [this, bar](val event) {
-        if (event["target"]["id"].as<std::string>() == closeBoxId(m_window) || event["button"].as<int>() != 0)
+    const std::string self = "#" + std::string(window.name);
+    dom::onWithin(self, "pointerdown", [this](val, val) { raise(); });
+    dom::onWithin("#" + closeBoxId(window), "click", [this](val, val) { destroy(); });
+    const std::string bar = self + " .titlebar";
+    dom::onWithin(bar, "pointerdown", [this](val event, val title) {
+        if (!event["target"].call<val>("closest", std::string("button")).isNull() || event["button"].as<int>() != 0)
             return;
         event.call<void>("preventDefault");
-        bar.call<void>("setPointerCapture", event["pointerId"]);
+        title.call<void>("setPointerCapture", event["pointerId"]);
         const Place now = place();
         m_grab = Place{event["clientX"].as<double>() - now.left, event["clientY"].as<double>() - now.top};
     });
-    dom::on(bar, "pointermove", [this](val event) {
+    dom::onWithin(bar, "pointermove", [this](val event, val) {
         if (m_grab)
             moveTo({event["clientX"].as<double>() - m_grab->left, event["clientY"].as<double>() - m_grab->top});
     });
-    const auto release = [this](val) { m_grab.reset(); };
-    dom::on(bar, "pointerup", release);
-    dom::on(bar, "pointercancel", release);
+    const auto release = [this](val, val) { m_grab.reset(); };
+    dom::onWithin(bar, "pointerup", release);
+    dom::onWithin(bar, "pointercancel", release);
 }
 
-bool PageWindow::isOpen() const { return m_dialog["open"].as<bool>(); }
+val PageWindow::dialog() const { return dom::byId(m_window.name); }
 
-void PageWindow::open()
+bool PageWindow::exists() const { return !dialog().isNull(); }
+
+bool PageWindow::isOpen() const { return exists() && dialog()["open"].as<bool>(); }
+
+void PageWindow::create(const std::function<Place(PageWindow &)> &place)
+{
+    const val content = dom::byId(templateId(m_window))["content"];
+    dom::document()["body"].call<void>("appendChild", content.call<val>("cloneNode", true));
+    show();
+    moveTo(place(*this));
+}
+
+void PageWindow::show()
 {
     m_focus.remember();
-    m_dialog.call<void>("show");
+    dialog().call<void>("show");
     raise();
+    focusFirst();
+}
+
+void PageWindow::focusFirst()
+{
     dom::focus(dom::byId(elementId(m_window, *layout::find(m_window, m_window.tabOrder.front()))));
 }
 
 void PageWindow::raise()
 {
+    if (!exists())
+        return;
     for (const layout::Window *window : layout::kWindows)
-        if (window != &layout::mainWindow)
-            dom::byId(window->name)["style"].set("zIndex", std::to_string(kWindowLayer));
-    m_dialog["style"].set("zIndex", std::to_string(kWindowLayer + 1));
+        if (val other = dom::byId(window->name); window != &layout::mainWindow && !other.isNull())
+            other["style"].set("zIndex", std::to_string(kWindowLayer));
+    dialog()["style"].set("zIndex", std::to_string(kWindowLayer + 1));
+    if (isOpen() && dialog().call<bool>("contains", dom::focused()) == false)
+        focusFirst();
 }
 
-void PageWindow::close()
+void PageWindow::hide()
 {
     m_grab.reset();
-    m_dialog.call<void>("close");
-    m_focus.giveBack(dom::byId(layout::mainWindow.tabOrder.front().data()));
+    dialog().call<void>("close");
+    m_focus.giveBack(firstKey());
+}
+
+void PageWindow::destroy()
+{
+    hide();
+    dialog().call<void>("remove");
 }
 
 PageWindow::Place PageWindow::place() const
 {
-    const val box = m_dialog.call<val>("getBoundingClientRect");
+    const val box = dialog().call<val>("getBoundingClientRect");
     return {box["left"].as<double>(), box["top"].as<double>()};
+}
+
+PageWindow::Place PageWindow::size() const
+{
+    const val box = dialog().call<val>("getBoundingClientRect");
+    return {box["width"].as<double>(), box["height"].as<double>()};
 }
 
 PageWindow::Place PageWindow::clientOffset() const
@@ -85,14 +117,12 @@ PageWindow::Place PageWindow::clientOffset() const
 // Within the page: the whole window where it fits, else its corner.
 void PageWindow::moveTo(Place place)
 {
-    const double left = place.left;
-    const double top = place.top;
-    const val box = m_dialog.call<val>("getBoundingClientRect");
+    const Place extent = size();
     const val root = dom::document()["documentElement"];
-    const double right = root["clientWidth"].as<double>() - box["width"].as<double>();
-    const double bottom = root["clientHeight"].as<double>() - box["height"].as<double>();
-    m_dialog["style"].set("left", px(std::max(0.0, std::min(left, right))));
-    m_dialog["style"].set("top", px(std::max(0.0, std::min(top, bottom))));
+    const double right = root["clientWidth"].as<double>() - extent.left;
+    const double bottom = root["clientHeight"].as<double>() - extent.top;
+    dialog()["style"].set("left", px(std::max(0.0, std::min(place.left, right))));
+    dialog()["style"].set("top", px(std::max(0.0, std::min(place.top, bottom))));
 }
 
 } // namespace tipor3::web

@@ -2,13 +2,11 @@
 
 #include "web/page/page_window.h"
 
-#include <optional>
-
 namespace tipor3::web {
 
 // Form2: one sentence on how to use the page.  OK puts it away where it
 // is, for the next Proga; the close box destroys it, and the next Proga
-// opens a new one at the place new windows open.
+// makes a new one at the place new windows open.
 class UsageHelpWindow {
 public:
     UsageHelpWindow();
@@ -16,7 +14,6 @@ public:
 
 private:
     PageWindow m_window;
-    std::optional<PageWindow::Place> m_kept;
 };
 
 } // namespace tipor3::web

@@ -1,6 +1,6 @@
-#include "ui/common/display_font.h"
+#include "fonts/display_font.h"
 
-#include "ui/common/fonts.h"
+#include "fonts/fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/common/fonts.h"
+#include "fonts/fonts.h"
 
 #include "ui/common/units.h"
 

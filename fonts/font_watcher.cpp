@@ -1,7 +1,7 @@
-#include "ui/common/font_watcher.h"
+#include "fonts/font_watcher.h"
 
 #include "platform/platform.h"
-#include "ui/common/display_font.h"
+#include "fonts/display_font.h"
 
 #include <QApplication>
 #include <QDir>

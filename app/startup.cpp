@@ -33,6 +33,7 @@ void prepareApplication()
     // The menu bar is part of the window's layout, never exported to a
     // global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    display_font::passOverDamagedInstalledCopies();
     // One look everywhere, for which the layout's captions are measured:
     // the toolkit's own style, as on most Linux desktops, with their keyboard.
     QApplication::setStyle(new DesktopStyle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/application_info.h"
+#include "core/glyph_text.h"
 #include "core/key_map.h"
 
 #include <array>
@@ -562,5 +563,29 @@ static_assert(tabOrderIsTheButtons(mainWindow) && tabOrderIsTheButtons(usageHelp
               && tabOrderIsTheButtons(aboutDialog));
 
 } // namespace detail
+
+// Every character the display font must draw, as the desktop shows them
+// (glyph text: one Latin-1 character a code): those of each caption set in
+// it, and every key's, which the composed text is made of.
+inline std::u16string displayFontCharacters()
+{
+    std::u16string characters;
+    const auto add = [&](char16_t c) {
+        if (characters.find(c) == std::u16string::npos)
+            characters += c;
+    };
+    for (const Window *window : kWindows)
+        for (const Control &control : window->controls) {
+            if (control.font.family != Family::Display && control.role != Role::Key)
+                continue;
+            if (control.script == Script::Cyrillic)
+                for (const char g : toGlyphText(control.caption))
+                    add(static_cast<unsigned char>(g));
+            else
+                for (const char16_t c : control.caption)
+                    add(c);
+        }
+    return characters;
+}
 
 } // namespace tipor3::layout

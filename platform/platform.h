@@ -70,6 +70,14 @@ std::optional<QColor> askColour(QWindow *parent, const QColor &current);
 // from PALETTE.
 QColor scrollBarColour(const QPalette &palette);
 
+// The font files the system has installed of FAMILY, for the user or for
+// every user.
+QStringList installedFontFiles(const QString &family);
+
+// Keeps the toolkit from using FILES, installed fonts.  Call before
+// anything reads the toolkit's fonts.  False where the system cannot.
+bool refuseFontFiles(const QStringList &files);
+
 // The folders where fonts are installed for the user and for the system,
 // which the program watches for the display font.
 QStringList fontFolders();

@@ -444,6 +444,42 @@ bool hasColourChooser() { return false; }
 
 QColor scrollBarColour(const QPalette &palette) { return palette.color(QPalette::Midlight); }
 
+QStringList installedFontFiles(const QString &family)
+{
+    QStringList files;
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
+    if (FcFontSet *found = FcFontList(nullptr, pattern, objects)) {
+        for (int i = 0; i < found->nfont; ++i) {
+            FcChar8 *file = nullptr;
+            if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                files << QString::fromUtf8(reinterpret_cast<const char *>(file));
+        }
+        FcFontSetDestroy(found);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return files;
+}
+
+// The font configuration as the system has it, but rejecting FILES, made
+// the current one: the toolkit reads its fonts from the current one.
+bool refuseFontFiles(const QStringList &files)
+{
+    QByteArray rules = "<?xml version=\"1.0\"?><fontconfig><selectfont><rejectfont>";
+    for (const QString &file : files)
+        rules += "<glob>" + file.toHtmlEscaped().toUtf8() + "</glob>";
+    rules += "</rejectfont></selectfont></fontconfig>";
+    FcConfig *config = FcInitLoadConfig();
+    if (!config)
+        return false;
+    const bool made = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rules.constData()), FcFalse)
+        && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return made;
+}
+
 std::optional<QColor> askColour(QWindow *, const QColor &) { return std::nullopt; }
 
 QStringList fontFolders()

@@ -164,6 +164,39 @@ std::optional<QColor> askColour(QWindow *parent, const QColor &current)
 }
 
 // Fonts installed for the user alone, and for everyone.
+// The files the registry names for FAMILY's faces, as Windows installs
+// them: for every user in the Fonts folder, for the user by their path.
+QStringList installedFontFiles(const QString &family)
+{
+    QStringList files;
+    const QString fonts = knownFolder(FOLDERID_Fonts);
+    for (const HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(root, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", 0, KEY_READ, &key)
+            != ERROR_SUCCESS)
+            continue;
+        wchar_t name[512];
+        wchar_t value[1024];
+        for (DWORD i = 0;; ++i) {
+            DWORD nameLength = 512;
+            DWORD valueBytes = sizeof value;
+            DWORD type = 0;
+            if (RegEnumValueW(key, i, name, &nameLength, nullptr, &type, reinterpret_cast<BYTE *>(value), &valueBytes)
+                != ERROR_SUCCESS)
+                break;
+            if (type != REG_SZ || !QString::fromWCharArray(name, static_cast<qsizetype>(nameLength)).startsWith(family))
+                continue;
+            const QString file = QString::fromWCharArray(value, static_cast<qsizetype>(valueBytes / sizeof(wchar_t))).section(QChar(0), 0, 0);
+            files << (QDir::isAbsolutePath(file) ? file : fonts + QLatin1Char('/') + file);
+        }
+        RegCloseKey(key);
+    }
+    return files;
+}
+
+// Windows' own font list cannot be told to leave an installed font out.
+bool refuseFontFiles(const QStringList &) { return false; }
+
 QStringList fontFolders()
 {
     QStringList folders;

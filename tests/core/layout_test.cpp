@@ -82,10 +82,12 @@ TEST(Layout, CyrillicCaptionsAreInTheDisplayFont)
             bool cyrillic = false;
             for (const char16_t c : control.caption)
                 cyrillic = cyrillic || (c >= u'\u0410' && c <= u'\u044F');
-            if (control.script == layout::Script::Cyrillic)
+            if (control.script == layout::Script::Cyrillic) {
                 EXPECT_EQ(control.font.family, layout::Family::Display);
-            if (cyrillic)
+            }
+            if (cyrillic) {
                 EXPECT_EQ(control.script, layout::Script::Cyrillic);
+            }
         }
     }
 }

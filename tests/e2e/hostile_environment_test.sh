@@ -37,8 +37,9 @@ reference_images
 # A corrupt or truncated font.ttf where the program looks for it is passed over.
 alone=$(program_alone)
 key_image_without_font=
-for damage in truncated garbage damaged; do
+for damage in truncated garbage damaged glyphs loca cmap; do
     case $damage in
+        glyphs | loca | cmap) cp "$DAMAGED_FONTS/$damage.ttf" "$WORK/alone/font.ttf" ;;
         truncated) head -c 3000 "$(dirname "$PROGRAM")/font.ttf" >"$WORK/alone/font.ttf" ;;
         garbage) head -c 45000 /dev/urandom >"$WORK/alone/font.ttf" ;;
         damaged)
@@ -61,7 +62,23 @@ for damage in truncated garbage damaged; do
     expect_program_exit
     PROGRAM=$PROGRAM_SAVED
 done
-pass "a truncated, garbage or damaged font.ttf is ignored whole and the program works with the fallback"
+pass "a truncated, garbage or damaged font.ttf, also one damaged behind matching checksums, is ignored whole" \
+    "and the program works with the fallback"
+
+# A damaged copy installed for the user is passed over for the one beside the program.
+for damage in glyphs loca cmap; do
+    mkdir -p "$WORK/home/.local/share/fonts"
+    cp "$DAMAGED_FONTS/$damage.ttf" "$WORK/home/.local/share/fonts/zanesennyj.ttf"
+    start_program
+    compose
+    key_image "$WORK/key-installed-$damage.png"
+    same_image "$WORK/key-installed-$damage.png" "$WORK/key-with-font.png" \
+        || fail "with a copy damaged in its $damage installed, the key is not drawn in the display font beside the program"
+    close_window "$MAIN_WINDOW"
+    expect_program_exit
+    rm -f "$WORK/home/.local/share/fonts/zanesennyj.ttf"
+done
+pass "a damaged copy of the display font installed for the user is passed over for the copy beside the program"
 
 # A home folder that does not exist, one that is empty and ones that cannot be
 # written: read-only, and (since root writes anywhere) a plain file.

@@ -41,7 +41,7 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("wellFormed");
         const QByteArray font = fileContents(QCoreApplication::applicationDirPath() + QStringLiteral("/font.ttf"));
-        QVERIFY(display_font::isWellFormedFont(font));
+        QVERIFY(display_font::isUsableFont(font));
         QTest::newRow("not a font") << QByteArray("\0\1\0\0 not a font", 16) << false;
         QTest::newRow("truncated") << font.left(3000) << false;
         QTest::newRow("empty") << QByteArray() << false;
@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("a table damaged") << damaged << false;
         QTest::newRow("another family")
             << fileContents(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) << true;
+        // Damage that keeps every checksum: the font holds together but draws nothing.
+        for (const char *kind : {"glyphs", "loca", "cmap"})
+            QTest::newRow((QByteArray(kind) + " damaged behind matching checksums").constData())
+                << fileContents(QStringLiteral(TIPOR3_DAMAGED_FONTS "/") + kind + QStringLiteral(".ttf")) << true;
     }
 
     void aBrokenOrForeignFontFileIsNotTaken()
@@ -63,6 +67,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(bool, wellFormed);
         QCOMPARE(display_font::isWellFormedFont(contents), wellFormed);
+        QVERIFY(!display_font::isUsableFont(contents) || QByteArray(QTest::currentDataTag()) == "another family");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("font.ttf"));
         QFile file(path);

@@ -22,7 +22,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libxkbcommon-dev libxcb-xtest0-dev libxcb-damage0-dev libxcb-shm0-dev
     xkb-data x11-xkb-utils xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
-    openbox xfwm4 mutter kwin-x11 kwin-style-breeze wmctrl dbus-daemon dbus-x11 weston xwayland adwaita-icon-theme
+    openbox xfwm4 mutter kwin-x11 kwin-style-breeze kde-style-breeze qt6-gtk-platformtheme wmctrl dbus-daemon dbus-x11 weston xwayland adwaita-icon-theme
     desktop-file-utils appstream dpkg-dev lintian file fontconfig valgrind
     binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev icoutils libxml2-utils
 )

@@ -95,7 +95,15 @@ class ContrastTest final : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase()
+    {
+        prepareApplication();
+        // A desktop's dark theme must have reached the program, or the test
+        // would measure the toolkit's light default.
+        if (qEnvironmentVariableIsSet("TIPOR3_DESKTOP_THEME"))
+            QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 100,
+                     qPrintable(QApplication::palette().color(QPalette::Window).name()));
+    }
 
     void everyTextIsReadable_data()
     {
@@ -111,10 +119,16 @@ private slots:
                                 QStringLiteral("usage help OK"), QStringLiteral("About title"),
                                 QStringLiteral("About version"), QStringLiteral("About description"),
                                 QStringLiteral("About credit"), QStringLiteral("About OK")};
-        for (const char *theme : {"light", "Breeze Dark", "Adwaita-dark", "high contrast"})
+        // Under a desktop's own theme, as the desktop loads it, or else each
+        // theme's palette set on the application.
+        const QString desktop = qEnvironmentVariable("TIPOR3_DESKTOP_THEME");
+        const QStringList themes = desktop.isEmpty() ? QStringList{QStringLiteral("light"), QStringLiteral("Breeze Dark"),
+                                                                   QStringLiteral("Adwaita-dark"),
+                                                                   QStringLiteral("high contrast")}
+                                                     : QStringList{desktop};
+        for (const QString &theme : themes)
             for (const QString &text : texts)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(theme), text)))
-                    << QString::fromLatin1(theme) << text;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(theme, text))) << theme << text;
     }
 
     void everyTextIsReadable()
@@ -137,7 +151,8 @@ private:
         if (m_window && m_theme == theme)
             return;
         m_window.reset();
-        QApplication::setPalette(paletteNamed(theme));
+        if (!qEnvironmentVariableIsSet("TIPOR3_DESKTOP_THEME"))
+            QApplication::setPalette(paletteNamed(theme));
         m_theme = theme;
         m_window = std::make_unique<MainWindow>();
         test::showAndWait(m_window.get());

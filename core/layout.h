@@ -544,8 +544,13 @@ constexpr bool tabOrderIsTheButtons(const Window &window)
     if (buttons != window.tabOrder.size())
         return false;
     for (std::size_t i = 0; i < window.tabOrder.size(); ++i) {
-        const Control *control = find(window, window.tabOrder[i]);
-        if (!control || (control->role != Role::Key && control->role != Role::Command))
+        // By index, not by pointer: with the sanitizers the compiler takes
+        // no pointer comparison for a constant.
+        std::size_t at = 0;
+        while (at < window.controls.size() && window.tabOrder[i] != window.controls[at].name)
+            ++at;
+        if (at == window.controls.size()
+            || (window.controls[at].role != Role::Key && window.controls[at].role != Role::Command))
             return false;
         for (std::size_t j = 0; j < i; ++j)
             if (window.tabOrder[j] == window.tabOrder[i])

@@ -36,10 +36,12 @@ void keepTitleExact(QWindow *window, const QString &title);
 void keepOutOfTaskbar(QWindow *window);
 
 // Gives WINDOW, not shown yet, the place where the window system puts new
-// windows of its size, where the toolkit would otherwise choose one itself
-// (on Windows it centres them on the screen).  Elsewhere the window manager
-// places every window that asks for no place: nothing to do.
-void placeAsSystemDefault(QWindow *window);
+// windows of its size on SCREEN, where the toolkit would otherwise choose
+// one itself (on Windows it centres them) or the system would choose another
+// monitor: Windows' own place, and the screen's corner on an X server
+// without a window manager.  Where a window manager places every window
+// that asks for no place: nothing to do.
+void placeAsSystemDefault(QWindow *window, QScreen *screen);
 
 // What the system needs beyond the toolkit to show WINDOW again where it has
 // been minimised, also where the window system did that on its own.  False
@@ -55,6 +57,10 @@ bool restoreMinimised(QWindow *window);
 // once more then; after that it is the user's.  Never waits for the window
 // manager.
 void placeCentred(QWindow *window, QScreen *screen);
+
+// Whether the program can place its windows: not as a native Wayland
+// client, where the compositor alone does.
+bool windowsCanBePlaced();
 
 // Whether the system has a colour chooser of its own that askColour() opens;
 // elsewhere the program uses the toolkit's.

@@ -430,7 +430,22 @@ void placeCentred(QWindow *window, QScreen *screen)
     new Centring(window, screen, extents);
 }
 
-void placeAsSystemDefault(QWindow *) {}
+// An X server without a window manager shows a new window at its corner:
+// that of SCREEN's monitor.
+void placeAsSystemDefault(QWindow *window, QScreen *screen)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window || !screen)
+        return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto [check] = atoms(c, std::array{"_NET_SUPPORTING_WM_CHECK"});
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool managed = reply && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    if (!managed)
+        window->setPosition(screen->geometry().topLeft());
+}
 
 bool restoreMinimised(QWindow *window)
 {
@@ -441,6 +456,8 @@ bool restoreMinimised(QWindow *window)
 }
 
 bool hasColourChooser() { return false; }
+
+bool windowsCanBePlaced() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 QColor scrollBarColour(const QPalette &palette) { return palette.color(QPalette::Midlight); }
 

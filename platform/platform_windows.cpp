@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -56,7 +57,7 @@ void keepOutOfTaskbar(QWindow *window)
 
 // Where Windows puts a new window of that size and kind: a window made for
 // the asking and never shown tells it.
-void placeAsSystemDefault(QWindow *window)
+void placeAsSystemDefault(QWindow *window, QScreen *screen)
 {
     const qreal ratio = window->devicePixelRatio();
     const QMargins frame = window->frameMargins();
@@ -69,7 +70,12 @@ void placeAsSystemDefault(QWindow *window)
     RECT place{};
     GetWindowRect(probe, &place);
     DestroyWindow(probe);
-    window->setPosition(QPoint(qRound(place.left / ratio) + frame.left(), qRound(place.top / ratio) + frame.top()));
+    QPoint at(qRound(place.left / ratio) + frame.left(), qRound(place.top / ratio) + frame.top());
+    // Windows gives the place on a monitor of its choosing: the same place
+    // on SCREEN.
+    if (const QScreen *chosen = QGuiApplication::screenAt(at); screen && chosen && chosen != screen)
+        at += screen->availableGeometry().topLeft() - chosen->availableGeometry().topLeft();
+    window->setPosition(at);
 }
 
 // Whether the program runs under Wine, which names itself so.
@@ -135,6 +141,8 @@ void placeCentred(QWindow *window, QScreen *screen)
 }
 
 bool hasColourChooser() { return true; }
+
+bool windowsCanBePlaced() { return true; }
 
 QColor scrollBarColour(const QPalette &)
 {

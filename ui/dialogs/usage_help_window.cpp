@@ -4,7 +4,11 @@
 #include "ui/common/control_widgets.h"
 #include "ui/common/controls.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QWindow>
 
@@ -20,6 +24,7 @@ UsageHelpWindow::UsageHelpWindow(QScreen *screen, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(controls::size(help));
     // It opens on the main window's monitor, where the system places it.
+    m_home = screen;
     if (screen)
         setScreen(screen);
     makeChildren(help, {}, this);
@@ -43,8 +48,31 @@ void UsageHelpWindow::showEvent(QShowEvent *event)
     if (m_place && windowHandle())
         windowHandle()->setPosition(*m_place);
     else if (windowHandle())
-        platform::placeAsSystemDefault(windowHandle());
+        platform::placeAsSystemDefault(windowHandle(), m_home);
+    m_placing = !m_place && m_home && QGuiApplication::screens().size() > 1 && platform::windowsCanBePlaced();
     QWidget::showEvent(event);
+}
+
+// The window system places a new window on a monitor of its choosing: the
+// primary, the pointer's, or across two where it takes them for one
+// screen.  Where that is not the main window's, the window moves to the
+// same place on the main window's monitor, wholly on it; once.
+void UsageHelpWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_placing || !m_home)
+        return;
+    m_placing = false;
+    const QRect frame = frameGeometry();
+    const QRect home = m_home->availableGeometry();
+    if (home.contains(frame))
+        return;
+    const QScreen *placed = QGuiApplication::screenAt(frame.center());
+    const QPoint from = placed ? placed->availableGeometry().topLeft() : frame.topLeft();
+    QPoint to = frame.topLeft() - from + home.topLeft();
+    to.setX(std::clamp(to.x(), home.left(), std::max(home.left(), home.right() + 1 - frame.width())));
+    to.setY(std::clamp(to.y(), home.top(), std::max(home.top(), home.bottom() + 1 - frame.height())));
+    move(to);
 }
 
 void UsageHelpWindow::keyPressEvent(QKeyEvent *event)

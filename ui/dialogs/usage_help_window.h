@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <optional>
@@ -23,12 +25,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void putAway();
 
     QPushButton *m_ok = nullptr;
     std::optional<QPoint> m_place;
+    QPointer<QScreen> m_home;
+    bool m_placing = false;
 };
 
 } // namespace tipor3

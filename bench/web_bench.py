@@ -106,7 +106,8 @@ def report(name, page, static):
 def main():
     site_folder = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-    font = os.path.join(site_folder, "..", "fonts", "zanesennyj.woff2")
+    # The static page's font: the page's own, as the web build makes it beside the site.
+    font = os.path.join(site_folder, "..", "fontgen", "zanesennyj.woff2")
     with tempfile.TemporaryDirectory() as work:
         site = os.path.join(work, "site")
         shutil.copytree(site_folder, site)

@@ -43,7 +43,6 @@ struct Rgb {
     std::uint8_t red;
     std::uint8_t green;
     std::uint8_t blue;
-    friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
 enum class Family { Desktop, Display, Arial, MsSansSerif };

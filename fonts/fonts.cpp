@@ -11,12 +11,12 @@ namespace {
 const QString kArial = QStringLiteral("Arial");
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 
-QFont sized(const QString &family, double points, Style style)
+QFont sized(const QString &family, const layout::Font &layoutFont)
 {
     QFont font(family);
-    font.setPixelSize(pointsToPixels(points));
-    font.setBold(style == Style::Bold);
-    font.setItalic(style == Style::Italic);
+    font.setPixelSize(pointsToPixels(layoutFont.points));
+    font.setBold(layoutFont.bold);
+    font.setItalic(layoutFont.italic);
     // Every text in the program is Latin or Cyrillic, which reads right set
     // glyph by glyph from the character map.  Shaping it would copy each
     // face's layout tables into the heap and build shaping plans during the
@@ -44,22 +44,15 @@ QString installedFreeSans(const QStringList &installed)
 
 } // namespace
 
-QFont display(double points) { return sized(kDisplayFamily, points, Style::Regular); }
-
-QFont arial(double points, Style style) { return sized(g_arial, points, style); }
-
-QFont msSansSerif(double points, Style style) { return sized(g_msSansSerif, points, style); }
-
 QFont of(const layout::Font &font)
 {
-    const Style style = font.bold ? Style::Bold : font.italic ? Style::Italic : Style::Regular;
     switch (font.family) {
     case layout::Family::Display:
-        return display(font.points);
+        return sized(kDisplayFamily, font);
     case layout::Family::Arial:
-        return arial(font.points, style);
+        return sized(g_arial, font);
     case layout::Family::MsSansSerif:
-        return msSansSerif(font.points, style);
+        return sized(g_msSansSerif, font);
     case layout::Family::Desktop:
         break;
     }

@@ -10,18 +10,7 @@ namespace tipor3::fonts {
 inline const QString kDisplayFamily =
     QString::fromLatin1(layout::kDisplayFamily.data(), static_cast<qsizetype>(layout::kDisplayFamily.size()));
 
-using layout::kDialogPoints;
-using layout::kLargePoints;
-using layout::kSmallPoints;
-using layout::kTestPoints;
-
-enum class Style { Regular, Bold, Italic };
-
-QFont display(double points);
-QFont arial(double points, Style style = Style::Regular);
-QFont msSansSerif(double points, Style style = Style::Regular);
-
-// A control's font in the layout.
+// A control's font in the layout, in the family that draws it here.
 QFont of(const layout::Font &font);
 
 // The desktop's font for a widget, set glyph by glyph as the program's own

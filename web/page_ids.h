@@ -18,11 +18,18 @@ inline std::string elementId(const layout::Window &window, const layout::Control
     return std::string(window.name) + "_" + control.name;
 }
 
+// The id of WINDOW's first Tab stop, where the focus goes when no other
+// control can take it.
+inline std::string firstStopId(const layout::Window &window)
+{
+    return elementId(window, *layout::find(window, window.tabOrder.front()));
+}
+
 inline std::string clientId(const layout::Window &window) { return std::string(window.name) + "Client"; }
 inline std::string titleId(const layout::Window &window) { return std::string(window.name) + "_title"; }
 inline std::string closeBoxId(const layout::Window &window) { return std::string(window.name) + "_close"; }
 inline std::string templateId(const layout::Window &window) { return std::string(window.name) + "_template"; }
-inline std::string menuListId(const layout::Control &menu) { return std::string(menu.name) + "_items"; }
+inline std::string menuListId(std::string_view menu) { return std::string(menu) + "_items"; }
 
 // The polite live region that says what each click did.
 inline constexpr const char *kAnnouncerId = "announcer";

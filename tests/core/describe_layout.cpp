@@ -1,8 +1,9 @@
 // Prints what the layout says each window shows, for the test that holds
 // both renderers to it: for each visible control, its name, its place in
-// pixels within its window's client area, its spoken name and its place in
-// the tab order (-1 where Tab does not stop), one JSON object a line:
-//   {"window": ..., "name": ..., "box": [left, top, width, height], "spoken": ..., "tab": N}
+// pixels within its window's client area, its spoken name, its place in
+// the tab order (-1 where Tab does not stop) and the panel it shows with
+// (null where it shows at once), one JSON object a line:
+//   {"window": ..., "name": ..., "box": [left, top, width, height], "spoken": ..., "tab": N, "panel": ...}
 
 #include "core/glyph_text.h"
 #include "core/layout.h"
@@ -40,6 +41,14 @@ Box placeInClient(const Window &window, const Control &control)
     return box;
 }
 
+// The panel CONTROL lies in, or is; none where it lies in none.
+const Control *panelOf(const Window &window, const Control &control)
+{
+    if (control.role == Role::Panel)
+        return &control;
+    return control.parent.empty() ? nullptr : panelOf(window, *find(window, control.parent));
+}
+
 // Which of a control's names a screen reader gives: those of the buttons and frames.
 bool named(const Control &control)
 {
@@ -60,10 +69,12 @@ int main()
                 if (window->tabOrder[i] == control.name)
                     tab = static_cast<int>(i);
             const Box box = placeInClient(*window, control);
+            const Control *panel = panelOf(*window, control);
             std::printf("{\"window\": \"%s\", \"name\": \"%s\", \"box\": [%d, %d, %d, %d], \"spoken\": %s, "
-                        "\"tab\": %d}\n",
+                        "\"tab\": %d, \"panel\": %s}\n",
                         window->name, control.name, box.left, box.top, box.width, box.height,
-                        named(control) ? json(spokenName(control)).c_str() : "null", tab);
+                        named(control) ? json(spokenName(control)).c_str() : "null", tab,
+                        panel ? ("\"" + std::string(panel->name) + "\"").c_str() : "null");
         }
     }
     return 0;

@@ -26,23 +26,19 @@ def lines(command):
 
 
 def layout(describe_layout):
-    """What the layout says, for each state: a panel's controls show only with the panels open."""
+    """What the layout says, for each state: a panel's controls show only with the panels open (the
+    main window's only), and Tab stops at the controls shown, in the layout's order."""
     said = lines([describe_layout])
-    panels = {"Frame3", "Frame4"}
-    parents = {"Label4": "Frame3", "Shape1": "Frame3", "Command39": "Frame3", "Command42": "Frame3",
-               "Label5": "Frame4", "Command43": "Frame4"}
     result = {}
     for state in STATES:
-        for entry in said:
-            in_panel = entry["name"] in panels or parents.get(entry["name"]) in panels
-            if entry["window"] == "Form1" and state == "closed" and in_panel:
+        for window in dict.fromkeys(entry["window"] for entry in said):
+            shown = [e for e in said if e["window"] == window and (state == "panels" or e["panel"] is None)]
+            if state == "panels" and all(e["panel"] is None for e in shown):
                 continue
-            if entry["window"] != "Form1" and state == "panels":
-                continue
-            tab = entry["tab"]
-            if entry["window"] == "Form1" and state == "closed" and tab >= 40:
-                tab = -1
-            result[(state, entry["window"], entry["name"])] = {**entry, "tab": tab}
+            stops = sorted((e for e in shown if e["tab"] >= 0), key=lambda e: e["tab"])
+            for entry in shown:
+                tab = stops.index(entry) if entry in stops else -1
+                result[(state, window, entry["name"])] = {**entry, "tab": tab}
     return result
 
 
@@ -50,7 +46,7 @@ def desktop(describe_windows):
     return {(e["state"], e["window"], e["name"]): e for e in lines([describe_windows])}
 
 
-def page_state(page, state, window, ids):
+def page_state(page, state, window, ids, first_stop):
     """Each control's box in its window's client area, its accessible name and its Tab stop on the page."""
     client = "Form1Client" if window == "Form1" else window + "Client"
     found = page.driver.execute_script("""
@@ -75,7 +71,7 @@ def page_state(page, state, window, ids):
         described = page.driver.execute_cdp_cmd("DOM.describeNode", {"nodeId": node["nodeId"]})
         entry["spoken"] = names_by_node.get(described["node"]["backendNodeId"], "")
     # The Tab order as the keyboard walks it from the window's first stop.
-    first = {"Form1": "Command1", "Form2": "Form2_Command1", "frmAbout": "frmAbout_cmdOK"}[window]
+    first = next(entry["id"] for name, entry in found.items() if name == first_stop)
     page.driver.execute_script("document.getElementById(arguments[0]).focus()", first)
     order = [page.focused()]
     for _ in range(60):
@@ -124,18 +120,19 @@ def main():
             for window in ("Form1", "Form2", "frmAbout"):
                 ids = {key[2]: (key[2] if window == "Form1" else f"{window}_{key[2]}")
                        for key in expected if key[1] == window}
+                first = next(key[2] for key, entry in expected.items() if key[1] == window and entry["tab"] == 0)
                 if window == "Form1":
-                    seen.update(page_state(page, "closed", window, ids))
+                    seen.update(page_state(page, "closed", window, ids, first))
                     page.click("Command41")  # COLOR
                     page.click("mnuHelp")
                     page.click("mnu1")  # What a...?
                     wait_for("both panels", lambda: page.shown("Frame3") and page.shown("Frame4"))
-                    seen.update(page_state(page, "panels", window, ids))
+                    seen.update(page_state(page, "panels", window, ids, first))
                 else:
                     page.click("mnuHelp")
                     page.click("mnu2" if window == "Form2" else "mnu3")
                     wait_for(f"{window} open", lambda: page.shown(window))
-                    seen.update(page_state(page, "closed", window, ids))
+                    seen.update(page_state(page, "closed", window, ids, first))
             problems += compare("page", expected, seen, False)
         except Failure as failure:
             problems.append(str(failure))

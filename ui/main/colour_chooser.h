@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/controls.h"
+
 #include <QColor>
 
 #include <optional>
@@ -25,7 +27,7 @@ protected:
     virtual std::optional<QColor> ask(QWidget *parent, const QColor &current) = 0;
 
 private:
-    QColor m_colour = Qt::black;
+    QColor m_colour = controls::colour(controls::kFirstChosenColour);
 };
 
 // The chooser the program uses: the system's colour dialog.

@@ -10,12 +10,7 @@
 
 #include <memory>
 
-class QAbstractButton;
 class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QPushButton;
 
 namespace tipor3 {
 

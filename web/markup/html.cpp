@@ -1,7 +1,5 @@
 #include "web/markup/html.h"
 
-#include "core/glyph_text.h"
-
 #include <array>
 
 namespace tipor3::web::html {
@@ -33,8 +31,6 @@ bool isVoid(std::string_view tag)
 }
 
 } // namespace
-
-std::string utf8(std::u16string_view text) { return toUtf8(text); }
 
 std::string write(const Element &element)
 {

@@ -8,9 +8,6 @@
 // A document as a tree of elements, written out as HTML.
 namespace tipor3::web::html {
 
-// UTF-8 for the document, from the layout's UTF-16.
-std::string utf8(std::u16string_view text);
-
 struct Element {
     std::string tag;
     std::vector<std::pair<std::string, std::string>> attributes = {};

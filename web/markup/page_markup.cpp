@@ -5,6 +5,7 @@
 // of the Content-Security-Policy) stand as @NAME@ for the assembly to fill.
 //   tipor3_page_markup OUTPUT
 
+#include "core/glyph_text.h"
 #include "core/layout.h"
 #include "web/markup/html.h"
 #include "web/page_ids.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace layout;
 using html::Element;
-using html::utf8;
 
 // The page's frames for its windows: a title bar and a border, as a
 // desktop's window manager draws them; and the edge of a captioned frame.
@@ -34,6 +34,14 @@ std::string rgb(Rgb colour)
 {
     return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
            std::to_string(colour.blue) + ")";
+}
+
+// The colour as an input of type colour takes it: #rrggbb.
+std::string hex(Rgb colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
 }
 
 std::string quoted(std::string_view family)
@@ -148,7 +156,7 @@ Element Page::control(const Window &window, const Control &control)
     if (control.role == Role::Line)
         css += "background:" + rgb(control.ink) + ";";
 
-    const std::string caption = utf8(control.caption);
+    const std::string caption = toUtf8(control.caption);
     Element element{"div"};
     switch (control.role) {
     case Role::Key:
@@ -183,7 +191,8 @@ Element Page::control(const Window &window, const Control &control)
     case Role::Chooser:
         // The browser's own colour chooser, which the page opens for the
         // user; it holds black until a colour is confirmed.
-        element = {"input", {{"type", "color"}, {"value", "#000000"}, {"tabindex", "-1"}, {"aria-hidden", "true"}}};
+        element = {"input", {{"type", "color"}, {"value", hex(kFirstChosenColour)}, {"tabindex", "-1"},
+                             {"aria-hidden", "true"}}};
         css = {};
         break;
     case Role::Menu:
@@ -194,7 +203,7 @@ Element Page::control(const Window &window, const Control &control)
     if (control.script == Script::Cyrillic || !control.spoken.empty())
         element.set("lang", "ru");
     if (!control.spoken.empty())
-        element.set("aria-label", utf8(control.spoken));
+        element.set("aria-label", toUtf8(control.spoken));
     if (!css.empty())
         rule("#" + id, css);
     if (control.role == Role::Frame || control.role == Role::Panel)
@@ -216,15 +225,15 @@ Element Page::mainWindow()
         holder.add({"button",
                     {{"id", menu.name}, {"type", "button"}, {"class", "menutitle"}, {"role", "menuitem"},
                      {"aria-haspopup", "menu"}, {"aria-expanded", "false"}, {"tabindex", "-1"}},
-                    utf8(menu.caption)});
+                    toUtf8(menu.caption)});
         Element &list = holder.add(
-            {"div", {{"id", menuListId(menu)}, {"class", "menu"}, {"role", "menu"}, {"hidden", ""}}});
+            {"div", {{"id", menuListId(menu.name)}, {"class", "menu"}, {"role", "menu"}, {"hidden", ""}}});
         for (const Control &item : form.controls)
             if (item.role == Role::Item && item.parent == menu.name)
                 list.add({"button",
                           {{"id", item.name}, {"type", "button"}, {"class", "item"}, {"role", "menuitem"},
                            {"tabindex", "-1"}},
-                          utf8(item.caption)});
+                          toUtf8(item.caption)});
     }
     Element &client = main.add({"div", {{"id", clientId(form)}, {"class", "client"}}});
     rule("#" + clientId(form), "width:" + px(twips(form.width)) + ";height:" + px(twips(form.height)) + ";");
@@ -241,7 +250,7 @@ Element Page::window(const Window &window)
     Element holder{"template", {{"id", templateId(window)}}};
     Element dialog{"dialog", {{"id", window.name}, {"class", "window"}, {"aria-labelledby", titleId(window)}}};
     Element &bar = dialog.add({"div", {{"class", "titlebar"}}});
-    bar.add({"span", {{"id", titleId(window)}}, utf8(window.caption)});
+    bar.add({"span", {{"id", titleId(window)}}, toUtf8(window.caption)});
     bar.add({"button", {{"id", closeBoxId(window)}, {"type", "button"}, {"class", "close"}, {"aria-label", "Close"},
                         {"tabindex", "-1"}},
              "\u00D7"});
@@ -326,7 +335,7 @@ std::string Page::document()
     // A phone shows the whole window, scaled to its width.
     head += "<meta name=\"viewport\" content=\"width=" + std::to_string(twips(layout::mainWindow.width) + 2 * border) + "\">\n";
     head += "<meta http-equiv=\"Content-Security-Policy\" content=\"@CSP@\">\n";
-    head += "<title>" + utf8(title) + "</title>\n";
+    head += "<title>" + toUtf8(title) + "</title>\n";
     head += "<link rel=\"icon\" type=\"image/png\" href=\"@ICON@\">\n";
     head += "<style>@font-face{font-family:" + std::string(kDisplayFamily) +
             ";src:url(@FONT@) format(\"woff2\");font-display:block}\n" + m_css + "</style>\n</head>\n";

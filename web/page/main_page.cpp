@@ -12,18 +12,21 @@ namespace {
 using dom::val;
 using namespace layout;
 
-val firstKey() { return dom::byId(mainWindow.tabOrder.front().data()); }
+val firstKey() { return dom::byId(firstStopId(mainWindow)); }
 
 std::u16string utf16(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-// The keys to type as a screen reader says them: a space by its name.
+// The keys to type as a screen reader says them: a space by the space key's name.
 std::u16string spokenKeystrokes(std::string_view keystrokes)
 {
     std::u16string words;
     for (const char c : keystrokes) {
         if (!words.empty())
             words += u' ';
-        words += c == ' ' ? std::u16string(spokenName(*find(mainWindow, "Command14"))) : std::u16string(1, c);
+        const KeyDef *key = kKeyMap.all().data();
+        while (c == ' ' && key->glyph != ' ')
+            ++key;
+        words += c == ' ' ? std::u16string(spokenName(keyControl(*key))) : std::u16string(1, c);
     }
     return words;
 }
@@ -55,7 +58,7 @@ void MainPage::bindKeys()
     for (const KeyDef &key : kKeyMap.all()) {
         dom::on(dom::byId(key.name.data()), "click", [this, &key](val) {
             m_composition.press(key);
-            announce(std::u16string(spokenName(*find(mainWindow, key.name))) + u", " +
+            announce(std::u16string(spokenName(keyControl(key))) + u", " +
                      spokenKeystrokes(key.keystroke));
         });
     }
@@ -124,7 +127,7 @@ void MainPage::closeMenus()
     for (const Control &control : mainWindow.controls) {
         if (control.role != Role::Menu)
             continue;
-        dom::setHidden(dom::byId(menuListId(control)), true);
+        dom::setHidden(dom::byId(menuListId(control.name)), true);
         dom::byId(control.name).call<void>("setAttribute", std::string("aria-expanded"), std::string("false"));
     }
 }
@@ -132,7 +135,7 @@ void MainPage::closeMenus()
 void MainPage::openMenu(val title, bool focusFirst)
 {
     closeMenus();
-    val list = dom::byId(title["id"].as<std::string>() + "_items");
+    val list = dom::byId(menuListId(title["id"].as<std::string>()));
     dom::setHidden(list, false);
     title.call<void>("setAttribute", std::string("aria-expanded"), std::string("true"));
     if (focusFirst)

@@ -15,8 +15,6 @@ std::string px(double pixels) { return std::to_string(pixels) + "px"; }
 // The page's windows lie below its menus, the one clicked last on top.
 constexpr int kWindowLayer = 10;
 
-val firstKey() { return dom::byId(layout::mainWindow.tabOrder.front().data()); }
-
 } // namespace
 
 PageWindow::PageWindow(const layout::Window &window)
@@ -67,7 +65,7 @@ void PageWindow::show()
 
 void PageWindow::focusFirst()
 {
-    dom::focus(dom::byId(elementId(m_window, *layout::find(m_window, m_window.tabOrder.front()))));
+    dom::focus(dom::byId(firstStopId(m_window)));
 }
 
 void PageWindow::raise()
@@ -78,7 +76,7 @@ void PageWindow::raise()
         if (val other = dom::byId(window->name); window != &layout::mainWindow && !other.isNull())
             other["style"].set("zIndex", std::to_string(kWindowLayer));
     dialog()["style"].set("zIndex", std::to_string(kWindowLayer + 1));
-    if (isOpen() && dialog().call<bool>("contains", dom::focused()) == false)
+    if (isOpen() && !dialog().call<bool>("contains", dom::focused()))
         focusFirst();
 }
 
@@ -86,7 +84,7 @@ void PageWindow::hide()
 {
     m_grab.reset();
     dialog().call<void>("close");
-    m_focus.giveBack(firstKey());
+    m_focus.giveBack(dom::byId(firstStopId(layout::mainWindow)));
 }
 
 void PageWindow::destroy()

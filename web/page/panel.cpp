@@ -1,5 +1,7 @@
 #include "web/page/panel.h"
 
+#include "web/page_ids.h"
+
 namespace tipor3::web {
 
 Panel::Panel(const layout::Control &panel)
@@ -18,7 +20,7 @@ void Panel::show()
 void Panel::hide()
 {
     dom::setHidden(m_element, true);
-    m_focus.giveBack(dom::byId(layout::mainWindow.tabOrder.front().data()));
+    m_focus.giveBack(dom::byId(firstStopId(layout::mainWindow)));
 }
 
 } // namespace tipor3::web

@@ -415,6 +415,8 @@ enum class Placement {
 
 struct Window {
     const char *name;
+    // The client area's own name, where a renderer makes it a control.
+    const char *client;
     std::u16string_view caption;
     // The client area, below the menu bar if there is one.
     int width;
@@ -476,15 +478,15 @@ inline constexpr std::array<std::string_view, 1> kAboutTabOrder{"cmdOK"};
 
 } // namespace detail
 
-inline constexpr Window mainWindow{.name = "Form1", .caption = kMainCaption, .width = 9615, .height = 7530,
-                                   .frame = Frame::FixedWithMinimise, .placement = Placement::Centred,
+inline constexpr Window mainWindow{.name = "Form1", .client = "Form1Client", .caption = kMainCaption, .width = 9615,
+                                   .height = 7530, .frame = Frame::FixedWithMinimise, .placement = Placement::Centred,
                                    .controls = detail::kMainControls, .tabOrder = detail::kMainTabOrder};
-inline constexpr Window usageHelpWindow{.name = "Form2", .caption = u"HELP!!!", .width = 9090, .height = 2865,
-                                        .frame = Frame::Sizable, .placement = Placement::SystemDefault,
+inline constexpr Window usageHelpWindow{.name = "Form2", .client = "Form2Client", .caption = u"HELP!!!", .width = 9090,
+                                        .height = 2865, .frame = Frame::Sizable, .placement = Placement::SystemDefault,
                                         .controls = detail::kUsageHelpControls,
                                         .tabOrder = detail::kUsageHelpTabOrder};
-inline constexpr Window aboutDialog{.name = "frmAbout", .caption = kAboutCaption, .width = 5730, .height = 3555,
-                                    .frame = Frame::FixedDialog, .placement = Placement::Fixed, .left = 2340,
+inline constexpr Window aboutDialog{.name = "frmAbout", .client = "frmAboutClient", .caption = kAboutCaption,
+                                    .width = 5730, .height = 3555, .frame = Frame::FixedDialog, .placement = Placement::Fixed, .left = 2340,
                                     .top = 1935, .fill = fixed(kDialogFace), .controls = detail::kAboutControls,
                                     .tabOrder = detail::kAboutTabOrder};
 

@@ -25,7 +25,7 @@ inline std::string firstStopId(const layout::Window &window)
     return elementId(window, *layout::find(window, window.tabOrder.front()));
 }
 
-inline std::string clientId(const layout::Window &window) { return std::string(window.name) + "Client"; }
+inline std::string clientId(const layout::Window &window) { return window.client; }
 inline std::string titleId(const layout::Window &window) { return std::string(window.name) + "_title"; }
 inline std::string closeBoxId(const layout::Window &window) { return std::string(window.name) + "_close"; }
 inline std::string templateId(const layout::Window &window) { return std::string(window.name) + "_template"; }

@@ -52,7 +52,7 @@ MainWindow::MainWindow(std::unique_ptr<ColourChooser> chooser, QWidget *parent)
     platform::placeCentred(windowHandle(), screenOfUser());
 
     m_client = new QWidget(this);
-    m_client->setObjectName(controls::objectName(form.name) + QStringLiteral("Client"));
+    m_client->setObjectName(controls::objectName(form.client));
     m_client->setFixedSize(controls::size(form));
     fillButtonFace(m_client);
     setCentralWidget(m_client);

@@ -3,16 +3,19 @@
 a new headless Chromium with an empty profile (nothing cached), the page
 against a static HTML page of the same 38 keys with the display font as a
 file of its own, loaded alternately, on loopback and through the browser's
-network emulation at 150 ms round trip and 1.6 Mbit/s.  For each it prints
-the medians of the first contentful paint and of the moment the keys are
-readable (Й on screen with its font loaded), their ratios (of the medians,
-and the median of each round's own), and the weight of the page, gzipped.
+network emulation at 150 ms round trip and 1.6 Mbit/s.  A third page, the
+page's own document without its scripts and templates, shows what drawing
+its main window costs by itself.  For each it prints the medians of the
+first contentful paint and of the moment the keys are readable (Й on screen
+with its font loaded), their ratios to the static page (of the medians, and
+the median of each round's own), and the weight of the page, gzipped.
 
     web_bench.py SITE-FOLDER [ROUNDS]    (9 rounds unless given)
 """
 
 import gzip
 import os
+import re
 import shutil
 import statistics
 import sys
@@ -70,6 +73,18 @@ def static_page(folder, font):
     shutil.copyfile(font, os.path.join(folder, "zanesennyj.woff2"))
 
 
+def window_alone(folder):
+    """The page's document as it arrives, without its scripts, templates and
+    the sentence for browsers without them: its main window, drawn by the
+    browser alone."""
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    for element in ("script", "template", "noscript"):
+        page = re.sub(rf"<{element}[ >].*?</{element}>\n?", "", page, flags=re.S)
+    with open(os.path.join(folder, "window.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+
+
 def first_visit(url, work, network):
     """Milliseconds from navigation to the first contentful paint and to readable keys, in a new browser."""
     profile = tempfile.mkdtemp(dir=work)
@@ -94,13 +109,16 @@ def first_visit(url, work, network):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def report(name, page, static):
+def report(name, page, static, window):
     for what, index in (("first contentful paint", 0), ("keys readable", 1)):
-        p = [v[index] for v in page]
         s = [v[index] for v in static]
-        paired = statistics.median(a / b for a, b in zip(p, s))
-        print(f"  {name:9} {what:22} static {statistics.median(s):7.1f} ms  page {statistics.median(p):7.1f} ms"
-              f"  ratio {statistics.median(p) / statistics.median(s):.2f} (paired {paired:.2f})")
+        line = f"  {name:9} {what:22} static {statistics.median(s):7.1f} ms"
+        for label, loads in (("page", page), ("window alone", window)):
+            p = [v[index] for v in loads]
+            paired = statistics.median(a / b for a, b in zip(p, s))
+            line += (f"  {label} {statistics.median(p):7.1f} ms ratio {statistics.median(p) / statistics.median(s):.2f}"
+                     f" (paired {paired:.2f})")
+        print(line)
 
 
 def main():
@@ -112,24 +130,25 @@ def main():
         site = os.path.join(work, "site")
         shutil.copytree(site_folder, site)
         static_page(site, font)
+        window_alone(site)
         server = Site(site)
         results = {}
         try:
             for network_name, network in (("loopback", None), ("slow", SLOW)):
-                page, static = [], []
+                page, static, window = [], [], []
                 for i in range(rounds):
-                    order = [(page, "/"), (static, "/static.html")]
+                    order = [(page, "/"), (static, "/static.html"), (window, "/window.html")]
                     if i % 2:
                         order.reverse()
                     for into, path in order:
                         into.append(first_visit(server.origin + path, work, network))
-                results[network_name] = (page, static)
+                results[network_name] = (page, static, window)
         finally:
             server.close()
     print(f"first visits, nothing cached, median of {rounds} interleaved loads each, headless Chromium "
           "(slow: 150 ms round trip, 1.6 Mbit/s):")
-    for network_name, (page, static) in results.items():
-        report(network_name, page, static)
+    for network_name, (page, static, window) in results.items():
+        report(network_name, page, static, window)
     print("  goals for readable keys: at most 1.20 on loopback, at most 1.00 on the slow network")
     with open(os.path.join(site_folder, "index.html"), "rb") as f:
         size = len(gzip.compress(f.read(), 9))

@@ -31,8 +31,14 @@
             requestAnimationFrame(function () { setTimeout(start); });
         });
     }
+    // Asked before the first frame, document.fonts.ready lays the page out
+    // at once, before its font has arrived, and again when it has; so it
+    // is asked after the first frame.
+    function afterFirstFrame() {
+        requestAnimationFrame(function () { setTimeout(whenDrawn); });
+    }
     if (document.readyState === "loading")
-        document.addEventListener("DOMContentLoaded", whenDrawn);
+        document.addEventListener("DOMContentLoaded", afterFirstFrame);
     else
-        whenDrawn();
+        afterFirstFrame();
 })();

@@ -161,7 +161,10 @@ Element Page::control(const Window &window, const Control &control)
     switch (control.role) {
     case Role::Key:
     case Role::Command:
-        element = {"button", {{"type", "button"}}, caption};
+        // A caption of spaces draws nothing; written out, it would make the
+        // browser look up its font before the first frame all the same.
+        element = {"button", {{"type", "button"}},
+                   caption.find_first_not_of(' ') == std::string::npos ? std::string() : caption};
         element.set("class", control.fill.surface == Surface::Fixed ? "key" : "button");
         break;
     case Role::Frame:

@@ -31,14 +31,8 @@
             requestAnimationFrame(function () { setTimeout(start); });
         });
     }
-    // Asked before the first frame, document.fonts.ready lays the page out
-    // at once, before its font has arrived, and again when it has; so it
-    // is asked after the first frame.
-    function afterFirstFrame() {
-        requestAnimationFrame(function () { setTimeout(whenDrawn); });
-    }
     if (document.readyState === "loading")
-        document.addEventListener("DOMContentLoaded", afterFirstFrame);
+        document.addEventListener("DOMContentLoaded", whenDrawn);
     else
-        afterFirstFrame();
+        whenDrawn();
 })();

@@ -2,7 +2,7 @@
 """Measures what a user meets on a first visit to the web page: each load in
 a new headless Chromium with an empty profile (nothing cached), the page
 against a static HTML page of the same 38 keys with the display font as a
-file of its own, loaded alternately, on loopback and through the browser's
+file of its own, loaded in turn, on loopback and through the browser's
 network emulation at 150 ms round trip and 1.6 Mbit/s.  A third page, the
 page's own document without its scripts and templates, shows what drawing
 its main window costs by itself.  For each it prints the medians of the

@@ -57,9 +57,11 @@ case $TIPOR3_WM in
     *) grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" && fail "the About dialog can be minimised: $actions" ;;
 esac
 poll 50 stacked_above "$about" "$MAIN_WINDOW" || fail "the About dialog opened below the main window"
-# A click on a part of the main window that the dialog leaves free.
-xdotool mousemove --window "$MAIN_WINDOW" 620 500 click 1
-poll 50 stacked_above "$MAIN_WINDOW" "$about" || fail "a click on the main window left the About dialog above it"
+# A click on a part of the main window that the dialog and the usage-help
+# window leave free: the right margin beside the first row of keys.
+xdotool mousemove --window "$MAIN_WINDOW" 620 100 click 1
+poll 50 stacked_above "$MAIN_WINDOW" "$about" \
+    || fail "a click on the main window left the About dialog above it: $(program_state)"
 pass "About opens at its place without a taskbar entry, and a click brings the main window above it"
 
 # Where the manager lets the user minimise the dialog, which has no taskbar

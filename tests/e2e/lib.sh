@@ -164,6 +164,27 @@ start_program() {
     wait_for_paint "$MAIN_WINDOW" 20 9
 }
 
+# active_window: the window the window manager has made active, in decimal
+# as xdotool names windows (0 for none).
+active_window() {
+    local id
+    id=$(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-fA-F]*\).*/\1/p')
+    [ -z "$id" ] || echo $((id))
+}
+is_active() { [ "$(active_window)" = "$1" ]; }
+
+# wait_for_focus WINDOW: under a window manager, waits until it has made
+# active the window the user has just opened from the program.  Until then
+# the manager is still passing the focus on, and a click meant for another
+# window meets the focus of before: a manager raises the window clicked only
+# where that window has lost the focus.  (A program's first window may be
+# left without the focus: that is the manager's choice.)
+wait_for_focus() {
+    under_wm || return 0
+    poll 50 is_active "$1" \
+        || fail "$TIPOR3_WM did not make window $1 [$(window_title "$1")] active: $(xprop -root _NET_ACTIVE_WINDOW)"
+}
+
 first_window() { xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 | grep .; }
 
 # wait_for_window SEARCH-ARGS...: prints the first visible window that matches.
@@ -305,13 +326,17 @@ menu_windows() {
 }
 
 # program_state: what a miss leaves to go on: the program's shown windows,
-# the pointer, and what each of the program's threads is doing.
+# the pointer, the window manager's active window and stacking, and what
+# each of the program's threads is doing.
 program_state() {
     local w t
     for w in $(xdotool search --onlyvisible --class tipor3 2>/dev/null); do
         echo "window $w [$(window_title "$w")] at $(window_place "$w")$(xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && echo ', bypassing the window manager')"
     done
     echo "pointer: $(xdotool getmouselocation 2>&1)"
+    if under_wm; then
+        echo "active window: $(active_window); stacking: $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //')"
+    fi
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
         for t in /proc/"$APP_PID"/task/*; do
             echo "thread $(cat "$t/comm" 2>/dev/null): state $(awk '{ print $3 }' "$t/stat" 2>/dev/null), waiting in $(cat "$t/wchan" 2>/dev/null)"
@@ -397,8 +422,15 @@ titled_windows() {
 
 first_titled() { titled_windows "$1" | head -n1 | grep .; }
 
-# wait_for_titled REGEX: prints the first shown window whose title matches.
-wait_for_titled() { poll 100 first_titled "$1" >/dev/null && first_titled "$1"; }
+# wait_for_titled REGEX: prints the first shown window whose title matches,
+# once a window manager has made it active.
+wait_for_titled() {
+    local window
+    poll 100 first_titled "$1" >/dev/null || return 1
+    window=$(first_titled "$1")
+    wait_for_focus "$window"
+    echo "$window"
+}
 
 none_titled() { [ -z "$(titled_windows "$1")" ]; }
 

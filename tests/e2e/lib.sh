@@ -185,6 +185,23 @@ wait_for_focus() {
         || fail "$TIPOR3_WM did not make window $1 [$(window_title "$1")] active: $(xprop -root _NET_ACTIVE_WINDOW)"
 }
 
+# focus_in_program: whether the window manager has made one of the
+# program's shown windows active.
+focus_in_program() {
+    local active
+    active=$(active_window)
+    [ -n "$active" ] && xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx "$active"
+}
+
+# wait_for_focus_back: under a window manager, waits until it has handed the
+# focus back to one of the program's windows once one of them has gone, as
+# it does; a click sent before meets the manager still passing it on.
+wait_for_focus_back() {
+    under_wm || return 0
+    poll 50 focus_in_program || fail "$TIPOR3_WM handed the focus back to none of the program's windows:
+$(program_state)"
+}
+
 first_window() { xdotool search --onlyvisible "$@" 2>/dev/null | head -n1 | grep .; }
 
 # wait_for_window SEARCH-ARGS...: prints the first visible window that matches.
@@ -240,7 +257,8 @@ is_shown() { xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx 
 is_gone() { ! is_shown "$1"; }
 
 # close_window WINDOW: one close request, as the close box sends it (through
-# the window manager when there is one), and waits for the window to go.
+# the window manager when there is one), and waits for the window to go and,
+# for a window other than the main one, for the focus to come back.
 close_window() {
     if under_wm; then
         wmctrl -i -c "$1" || fail "$TIPOR3_WM did not take the close request for $1"
@@ -248,6 +266,7 @@ close_window() {
         "${X_CLOSE_WINDOW:?}" "$1" || fail "the close request for $1 did not reach the X server"
     fi
     poll 50 is_gone "$1" || fail "window $1 ($(window_title "$1")) is still shown after one close request"
+    [ "$1" = "${MAIN_WINDOW:-}" ] || wait_for_focus_back
 }
 
 program_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
@@ -434,8 +453,12 @@ wait_for_titled() {
 
 none_titled() { [ -z "$(titled_windows "$1")" ]; }
 
-# expect_untitled REGEX: waits for no shown window to match.
-expect_untitled() { poll 50 none_titled "$1" || fail "a window titled [$1] is still shown"; }
+# expect_untitled REGEX: waits for no shown window to match, and for a
+# window manager to give the program's windows the focus back.
+expect_untitled() {
+    poll 50 none_titled "$1" || fail "a window titled [$1] is still shown"
+    wait_for_focus_back
+}
 
 # still_image FILE WINDOW [IMPORT-OPTION...]: saves what the window shows
 # (cropped as the options say) once two looks in a row see the same pixels.

@@ -4,8 +4,9 @@
 # program to start.
 #
 # Every user action is sent once; the helpers then wait for what it must
-# produce (a window mapped or gone, a title, pixels drawn and still) and fail
-# the test, saying what they saw, when it does not come.
+# produce (a window mapped or gone, the focus a window manager gives, a
+# title, pixels drawn and still) and fail the test, saying what they saw,
+# when it does not come.
 # SLOW=N gives every wait N times as long, for a program under valgrind.
 # TIPOR3_WM=openbox|xfwm4|mutter|kwin runs the test under that window manager.
 

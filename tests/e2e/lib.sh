@@ -191,7 +191,7 @@ wait_for_focus() {
 focus_in_program() {
     local active
     active=$(active_window)
-    [ -n "$active" ] && xdotool search --onlyvisible --class tipor3 2>/dev/null | grep -qx "$active"
+    [ -n "$active" ] && is_shown "$active"
 }
 
 # wait_for_focus_back: under a window manager, waits until it has handed the

@@ -486,8 +486,9 @@ inline constexpr Window usageHelpWindow{.name = "Form2", .client = "Form2Client"
                                         .controls = detail::kUsageHelpControls,
                                         .tabOrder = detail::kUsageHelpTabOrder};
 inline constexpr Window aboutDialog{.name = "frmAbout", .client = "frmAboutClient", .caption = kAboutCaption,
-                                    .width = 5730, .height = 3555, .frame = Frame::FixedDialog, .placement = Placement::Fixed, .left = 2340,
-                                    .top = 1935, .fill = fixed(kDialogFace), .controls = detail::kAboutControls,
+                                    .width = 5730, .height = 3555, .frame = Frame::FixedDialog,
+                                    .placement = Placement::Fixed, .left = 2340, .top = 1935,
+                                    .fill = fixed(kDialogFace), .controls = detail::kAboutControls,
                                     .tabOrder = detail::kAboutTabOrder};
 
 inline constexpr std::array<const Window *, 3> kWindows{&mainWindow, &usageHelpWindow, &aboutDialog};

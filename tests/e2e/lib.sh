@@ -183,7 +183,8 @@ is_active() { [ "$(active_window)" = "$1" ]; }
 wait_for_focus() {
     under_wm || return 0
     poll 50 is_active "$1" \
-        || fail "$TIPOR3_WM did not make window $1 [$(window_title "$1")] active: $(xprop -root _NET_ACTIVE_WINDOW)"
+        || fail "$TIPOR3_WM did not make window $1 [$(window_title "$1")] active:
+$(program_state)"
 }
 
 # focus_in_program: whether the window manager has made one of the

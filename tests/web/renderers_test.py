@@ -48,7 +48,7 @@ def desktop(describe_windows):
 
 def page_state(page, state, window, ids, first_stop):
     """Each control's box in its window's client area, its accessible name and its Tab stop on the page."""
-    client = "Form1Client" if window == "Form1" else window + "Client"
+    client = window + "Client"
     found = page.driver.execute_script("""
         const client = document.getElementById(arguments[0]).getBoundingClientRect();
         const out = {};

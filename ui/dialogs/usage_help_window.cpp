@@ -6,11 +6,11 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
-#include <QPushButton>
-#include <QWindow>
 
 namespace tipor3 {
 

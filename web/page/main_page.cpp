@@ -4,6 +4,7 @@
 #include "core/key_map.h"
 #include "web/page_ids.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tipor3::web {
@@ -16,6 +17,12 @@ val firstKey() { return dom::byId(firstStopId(mainWindow)); }
 
 std::u16string utf16(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
+const KeyDef &spaceKey()
+{
+    const auto keys = kKeyMap.all();
+    return *std::find_if(keys.begin(), keys.end(), [](const KeyDef &key) { return key.glyph == ' '; });
+}
+
 // The keys to type as a screen reader says them: a space by the space key's name.
 std::u16string spokenKeystrokes(std::string_view keystrokes)
 {
@@ -23,10 +30,7 @@ std::u16string spokenKeystrokes(std::string_view keystrokes)
     for (const char c : keystrokes) {
         if (!words.empty())
             words += u' ';
-        const KeyDef *key = kKeyMap.all().data();
-        while (c == ' ' && key->glyph != ' ')
-            ++key;
-        words += c == ' ' ? std::u16string(spokenName(keyControl(*key))) : std::u16string(1, c);
+        words += c == ' ' ? std::u16string(spokenName(keyControl(spaceKey()))) : std::u16string(1, c);
     }
     return words;
 }
